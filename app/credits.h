@@ -1,0 +1,6 @@
+// The credit lines of the start-up log and of the credits text.
+#pragma once
+
+#define CREDIT_SOFTWARE     "Yazılım: Zelvani geliştirme ekibi <destek@zelvani.com.tr>"
+#define CREDIT_DICTIONARY   "Sözlük: FreeDict İngilizce-Türkçe ve Türkçe-İngilizce sözlükleri (freedict.org, GNU GPL)"
+#define CREDIT_DISTRIBUTION "Dağıtım: Tarvos Yayıncılık"

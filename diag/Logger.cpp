@@ -1,0 +1,77 @@
+#include "Logger.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "appGlobals.h"
+#include "errors.h"
+#include "logFormat.h"
+#include "tools.h"
+
+Logger* gLogger = nullptr;
+
+Logger::Logger() : stream(nullptr), path(nullptr) {
+  char folder[PATH_BUFFER_SIZE];
+  DWORD length = GetModuleFileNameA(nullptr, folder, sizeof folder);
+  if (length >= sizeof folder) length = sizeof folder - 1;
+  folder[length] = '\0';
+  char* lastBackslash = std::strrchr(folder, '\\');
+  if (lastBackslash) {
+    *lastBackslash = '\0';
+  } else {
+    folder[0] = '\0';
+  }
+  char logPath[PATH_BUFFER_SIZE];
+  std::snprintf(logPath, sizeof logPath, "%s\\%s", folder, "lugatix.log");
+  path = _strdup(logPath);
+
+  if (fileExists(path) && !DeleteFileA(path)) fatalError("Eski log dosyasi silinemedi");
+  stream = std::fopen(path, "a+");
+  if (!stream) fatalError("Log dosyasi acilamadi");
+  InitializeCriticalSection(&lock);
+}
+
+Logger::~Logger() {
+  std::free(path);
+  if (stream) std::fclose(stream);
+  DeleteCriticalSection(&lock);
+}
+
+void Logger::log(const char* text, const char* sourceFile, int line) {
+  EnterCriticalSection(&lock);
+  std::time_t now = std::time(nullptr);
+  char timeText[LOG_TIME_SIZE];
+  const std::tm* local = std::localtime(&now);
+  if (local) {
+    formatLogTime(*local, timeText);
+  } else {
+    std::snprintf(timeText, sizeof timeText, "%s", "??? ??? ?? ??:??:?? ????");
+  }
+  std::fprintf(stream, "%s> %s (%s:%d)\n", timeText, text, logFileName(sourceFile), line);
+  std::fflush(stream);
+  LeaveCriticalSection(&lock);
+}
+
+namespace {
+
+void logErrorCode(DWORD code, HMODULE messageTable) {
+  char reason[PATH_BUFFER_SIZE];
+  systemErrorText(code, messageTable, reason, sizeof reason);
+  char line[PATH_BUFFER_SIZE];
+  std::snprintf(line, sizeof line, "hatakodu: %ld (%s)", static_cast<long>(code), reason);
+  gLogger->log(line, LOG_HERE);
+}
+
+}  // namespace
+
+void logLastError() {
+  logErrorCode(GetLastError(), nullptr);
+}
+
+void logLastInternetError() {
+  DWORD code = GetLastError();  // first, before loading the library can change it
+  HMODULE wininet = LoadLibraryExA("wininet.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  logErrorCode(code, wininet);
+  if (wininet) FreeLibrary(wininet);
+}

@@ -1,0 +1,10 @@
+// File tests shared by the log, banners and pictures, and the start-up system report.
+#pragma once
+
+// True when the file can be opened with no access rights (a folder is not a file).
+bool fileExists(const char* path);
+// True when the path's attributes can be read and name a folder.
+bool directoryExists(const char* path);
+
+// Logs the running file, its version, the machine's memory and the free space on drive C.
+void logSystemReport();

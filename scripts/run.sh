@@ -1,0 +1,34 @@
+#!/bin/bash
+# Builds the program, lays out the program folder dist/ and starts lugatix.exe under Wine
+# with the Turkish code page. Without a display it uses a virtual one and saves a screenshot
+# of the screen to dist/screenshot.png.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+
+bash scripts/setup.sh
+bash scripts/build.sh win
+
+rm -rf dist && mkdir -p dist
+cp build/win/app/lugatix.exe dist/
+
+had_display="${DISPLAY:-}"
+source scripts/wine-session.sh
+trap wine_session_stop EXIT
+wine_session_start "$ROOT/build/wine-run"
+
+echo "== starting dist/lugatix.exe"
+(cd dist && exec wine lugatix.exe "$@") &
+program=$!
+
+if [ -z "$had_display" ]; then
+  # Nobody can see the virtual display: give the window time to come up, photograph it, end.
+  for _ in $(seq 1 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
+  import -window root dist/screenshot.png 2>/dev/null && echo "screenshot: dist/screenshot.png"
+  if kill -0 "$program" 2>/dev/null; then
+    kill "$program" 2>/dev/null || true
+  fi
+fi
+wait "$program" 2>/dev/null || true
+echo "== dist/lugatix.log"
+cat dist/lugatix.log 2>/dev/null | iconv -f CP1254 -t UTF-8 || true

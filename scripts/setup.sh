@@ -1,0 +1,67 @@
+#!/bin/bash
+# Installs everything the build and the tests need on a Debian 12 machine (run as root).
+# Idempotent: when everything is already there it only checks and returns in seconds.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+DEPS="${LUGATIX_DEPS:-$ROOT/build/deps}"
+
+PACKAGES=(
+  gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
+  wine wine32:i386
+  xvfb xauth xdotool imagemagick fonts-dejavu-core
+  cmake make g++ pkg-config
+  libsqlite3-dev libgtest-dev googletest libbenchmark-dev zlib1g-dev
+  dict-freedict-eng-tur dict-freedict-tur-eng
+  dpkg-dev tcl locales procps python3
+)
+
+need_install=()
+have_i386=0
+dpkg --print-foreign-architectures | grep -qx i386 && have_i386=1
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need_install+=("$p")
+done
+
+if [ "$have_i386" = 0 ]; then
+  dpkg --add-architecture i386
+fi
+
+# A deb-src entry for the same archive, so that the SQLite source package can be fetched.
+SRC_LIST=/etc/apt/sources.list.d/lugatix-src.sources
+if [ ! -f "$SRC_LIST" ]; then
+  cat > "$SRC_LIST" <<'SRC'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+  need_update=1
+fi
+
+if [ "$have_i386" = 0 ] || [ "${#need_install[@]}" -gt 0 ] || [ -n "${need_update:-}" ]; then
+  echo "setup: installing ${need_install[*]:-(package lists only)}"
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${need_install[@]}" >/dev/null
+fi
+
+# The program is written for the Turkish ANSI code page; Wine takes it from a tr_TR locale.
+if ! locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$'; then
+  sed -i 's/^# *\(tr_TR.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^tr_TR.UTF-8 UTF-8' /etc/locale.gen || echo 'tr_TR.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen >/dev/null
+fi
+
+# SQLite amalgamation for the Windows build, from Debian's source package, cached in the build tree.
+if [ ! -s "$DEPS/sqlite/sqlite3.c" ]; then
+  echo "setup: building the SQLite amalgamation from Debian's source package"
+  rm -rf "$DEPS/sqlite-src" && mkdir -p "$DEPS/sqlite-src" "$DEPS/sqlite"
+  (cd "$DEPS/sqlite-src" && apt-get source -qq sqlite3 >/dev/null 2>&1 || { apt-get update -qq && apt-get source -qq sqlite3 >/dev/null; })
+  srcdir="$(find "$DEPS/sqlite-src" -maxdepth 1 -mindepth 1 -type d -name 'sqlite3-*' | head -1)"
+  mkdir -p "$srcdir/bld"
+  (cd "$srcdir/bld" && ../configure --quiet >/dev/null && make -s sqlite3.c >/dev/null)
+  cp "$srcdir/bld/sqlite3.c" "$srcdir/bld/sqlite3.h" "$DEPS/sqlite/"
+  rm -rf "$DEPS/sqlite-src"
+fi
+echo "setup: ready"

@@ -1,0 +1,21 @@
+#!/bin/bash
+# Every test: native, native with sanitizers, and the Windows build under Wine.
+# Installs what is missing first (scripts/setup.sh), so it runs on a fresh Debian 12 machine.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+JOBS="$(nproc)"
+
+bash scripts/setup.sh
+bash scripts/build.sh native asan win
+
+echo "== native tests"
+ctest --test-dir build/native --output-on-failure
+echo "== sanitizer tests (ASan + UBSan)"
+ctest --test-dir build/asan --output-on-failure
+
+echo "== Windows tests under Wine"
+source scripts/wine-session.sh
+trap wine_session_stop EXIT
+wine_session_start "$ROOT/build/wine-test"
+ctest --test-dir build/win --output-on-failure -j1

@@ -1,0 +1,125 @@
+#include "childProcess.h"
+
+#include <vector>
+
+namespace {
+
+struct BoxSearch {
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK findBoxOfProcess(HWND window, LPARAM param) {
+  BoxSearch* search = reinterpret_cast<BoxSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char className[64] = "";
+  GetClassNameA(window, className, sizeof className);
+  if (owner == search->processId && IsWindowVisible(window) &&
+      lstrcmpA(className, "#32770") == 0) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+struct LongestStatic {
+  std::string text;
+};
+
+BOOL CALLBACK findLongestStatic(HWND window, LPARAM param) {
+  LongestStatic* longest = reinterpret_cast<LongestStatic*>(param);
+  char className[64] = "";
+  GetClassNameA(window, className, sizeof className);
+  if (lstrcmpiA(className, "Static") == 0) {
+    std::string text = windowText1254(window);
+    if (text.size() > longest->text.size()) longest->text = text;
+  }
+  return TRUE;
+}
+
+void pumpMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+}  // namespace
+
+std::string windowText1254(HWND window) {
+  // WM_GETTEXT reaches another process's control; GetWindowText would give only captions.
+  wchar_t wide[8192];
+  LRESULT length = SendMessageW(window, WM_GETTEXT, sizeof wide / sizeof wide[0],
+                                reinterpret_cast<LPARAM>(wide));
+  if (length <= 0) return std::string();
+  int bytes = WideCharToMultiByte(1254, 0, wide, int(length), nullptr, 0, nullptr, nullptr);
+  std::string text(bytes, '\0');
+  WideCharToMultiByte(1254, 0, wide, int(length), &text[0], bytes, nullptr, nullptr);
+  return text;
+}
+
+bool startChild(const std::string& commandLine, const std::string& folder, Child& child) {
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info = {};
+  std::vector<char> line(commandLine.begin(), commandLine.end());
+  line.push_back('\0');
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
+    return false;
+  }
+  CloseHandle(info.hThread);
+  child.process = info.hProcess;
+  child.id = info.dwProcessId;
+  return true;
+}
+
+bool waitForMessageBox(const Child& child, DWORD timeoutMs, SeenBox& box) {
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < timeoutMs) {
+    BoxSearch search = {child.id, nullptr};
+    EnumWindows(findBoxOfProcess, reinterpret_cast<LPARAM>(&search));
+    if (search.found) {
+      Sleep(200);  // let the box finish laying out its text
+      box.window = search.found;
+      box.caption = windowText1254(search.found);
+      LongestStatic longest;
+      EnumChildWindows(search.found, findLongestStatic, reinterpret_cast<LPARAM>(&longest));
+      box.text = longest.text;
+      return true;
+    }
+    if (WaitForSingleObject(child.process, 0) == WAIT_OBJECT_0) return false;
+    pumpMessages();
+    Sleep(50);
+  }
+  return false;
+}
+
+void pressOk(const SeenBox& box) {
+  PostMessageA(box.window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+DWORD waitForChildEnd(Child& child, DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    DWORD elapsed = GetTickCount() - start;
+    if (elapsed >= timeoutMs) break;
+    DWORD result = MsgWaitForMultipleObjects(1, &child.process, FALSE, timeoutMs - elapsed,
+                                             QS_ALLINPUT);
+    if (result == WAIT_OBJECT_0) {
+      DWORD code = STILL_ACTIVE;
+      GetExitCodeProcess(child.process, &code);
+      CloseHandle(child.process);
+      child.process = nullptr;
+      return code;
+    }
+    pumpMessages();
+  }
+  TerminateProcess(child.process, 1);
+  WaitForSingleObject(child.process, 5000);
+  CloseHandle(child.process);
+  child.process = nullptr;
+  return STILL_ACTIVE;
+}

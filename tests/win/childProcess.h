@@ -1,0 +1,35 @@
+// Starting a program in a child process and watching what it shows: its message boxes
+// (fatal errors, warnings) are read and answered from outside, as a user would.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+struct Child {
+  HANDLE process = nullptr;
+  DWORD id = 0;
+};
+
+struct SeenBox {
+  HWND window = nullptr;
+  std::string caption;  // code page 1254
+  std::string text;     // code page 1254
+};
+
+// Starts commandLine with folder as its current folder (empty: this process's).
+bool startChild(const std::string& commandLine, const std::string& folder, Child& child);
+
+// Waits up to timeoutMs for a visible message box of the child, handling this thread's
+// messages meanwhile.
+bool waitForMessageBox(const Child& child, DWORD timeoutMs, SeenBox& box);
+
+// Answers the box with its OK button.
+void pressOk(const SeenBox& box);
+
+// Waits up to timeoutMs for the child to end, handling this thread's messages meanwhile.
+// Gives its exit code, or STILL_ACTIVE after ending a child that did not end in time.
+DWORD waitForChildEnd(Child& child, DWORD timeoutMs);
+
+// A text of another process's window in code page 1254 (read as UTF-16 across processes).
+std::string windowText1254(HWND window);

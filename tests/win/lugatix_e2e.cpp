@@ -1,0 +1,155 @@
+// lugatix.exe started from a folder of its own: the log it writes, and what a second start does.
+#include <gtest/gtest.h>
+
+#include "childProcess.h"
+#include "testFiles.h"
+
+namespace {
+
+const char MUTEX_NAME[] = "MUTEX_LUGATIX_TARVOSYAYINCILIK_2006";
+
+// A program folder holding a copy of lugatix.exe.
+std::string programFolder(const std::string& name) {
+  std::string folder = freshFolder(name);
+  EXPECT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
+  return folder;
+}
+
+bool startLugatix(const std::string& folder, const std::string& commandText, Child& child) {
+  std::string line = "\"" + folder + "\\lugatix.exe\"";
+  if (!commandText.empty()) line += " " + commandText;
+  return startChild(line, folder, child);
+}
+
+std::vector<LogLine> readLog(const std::string& folder) {
+  std::string bytes;
+  std::vector<std::string> lines;
+  std::vector<LogLine> log;
+  EXPECT_TRUE(readFile(folder + "\\lugatix.log", bytes));
+  EXPECT_TRUE(splitCrLfLines(bytes, lines)) << "lines end in CR LF";
+  for (const std::string& text : lines) {
+    LogLine line;
+    EXPECT_TRUE(parseLogLine(text, line)) << text;
+    log.push_back(line);
+  }
+  return log;
+}
+
+// Holds the single-instance mutex as a running instance would.
+class RunningInstance {
+ public:
+  RunningInstance() : mutex(CreateMutexA(nullptr, TRUE, MUTEX_NAME)) {}
+  ~RunningInstance() {
+    if (mutex) CloseHandle(mutex);
+  }
+  HANDLE mutex;
+};
+
+}  // namespace
+
+TEST(LugatixRun, LogStartsWithCaptionCreditsAndSystemReport) {
+  std::string folder = programFolder("first-run");
+  // A previous run's log is replaced.
+  ASSERT_TRUE(writeFile(folder + "\\lugatix.log", "onceki calismanin satiri\r\n"));
+
+  Child child;
+  ASSERT_TRUE(startLugatix(folder, "", child));
+  ASSERT_EQ(0u, waitForChildEnd(child, 60000));
+
+  std::vector<LogLine> log = readLog(folder);
+  ASSERT_GE(log.size(), 9u);
+  EXPECT_EQ("Zelvani 2006", log[0].text);
+  EXPECT_EQ(0u, log[1].text.find("Yazılım: ")) << log[1].text;
+  EXPECT_EQ(0u, log[2].text.find("Sözlük: ")) << log[2].text;
+  EXPECT_NE(std::string::npos, log[2].text.find("FreeDict"));
+  EXPECT_EQ("Dağıtım: Tarvos Yayıncılık", log[3].text);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(0u, log[i].location.find("lugatix:"));
+
+  EXPECT_EQ("Calistirilan dosya adi:", log[4].text);
+  EXPECT_EQ(folder + "\\lugatix.exe", log[5].text);
+  EXPECT_EQ("Versiyon bilgisi: 2, 0, 5, 148", log[6].text);
+  EXPECT_EQ(0u, log[7].text.find("Makinanin hafizasi: "));
+  EXPECT_EQ(0u, log[8].text.find("Diskteki bos yer: "));
+  for (int i = 4; i < 9; ++i) EXPECT_EQ(0u, log[i].location.find("tools:"));
+
+  for (const LogLine& line : log) EXPECT_NE("onceki calismanin satiri", line.text);
+}
+
+TEST(LugatixSecondStart, WithoutCommandTextSaysItIsAlreadyRunning) {
+  std::string folder = programFolder("second-start");
+  RunningInstance running;
+  ASSERT_TRUE(running.mutex);
+
+  Child child;
+  ASSERT_TRUE(startLugatix(folder, "", child));
+  SeenBox box;
+  bool shown = waitForMessageBox(child, 30000, box);
+  if (shown) pressOk(box);
+  DWORD exitCode = waitForChildEnd(child, 30000);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ("Zelvani 2006", box.caption);
+  EXPECT_EQ("Sözlük zaten çalışıyor.", box.text);
+  EXPECT_EQ(0u, exitCode);
+  std::string bytes;
+  EXPECT_FALSE(readFile(folder + "\\lugatix.log", bytes)) << "a second instance writes no log";
+}
+
+TEST(LugatixSecondStart, WithCommandTextAndNoWindowToFindEndsTheProcess) {
+  std::string folder = programFolder("second-start-no-window");
+  RunningInstance running;
+
+  Child child;
+  ASSERT_TRUE(startLugatix(folder, "ENcomputer", child));
+  SeenBox box;
+  bool shown = waitForMessageBox(child, 30000, box);
+  if (shown) pressOk(box);
+  DWORD exitCode = waitForChildEnd(child, 30000);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(0u, box.text.find("Can not find window handle of already running instance ("))
+      << box.text;
+  EXPECT_NE(0u, exitCode);
+}
+
+namespace {
+
+std::string receivedCommand;
+DWORD receivedBytes = 0;
+
+LRESULT CALLBACK standInWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_COPYDATA) {
+    const COPYDATASTRUCT* record = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    receivedBytes = record->cbData;
+    receivedCommand.assign(static_cast<const char*>(record->lpData), record->cbData);
+    return TRUE;
+  }
+  return DefWindowProcA(window, msg, wParam, lParam);
+}
+
+}  // namespace
+
+TEST(LugatixSecondStart, HandsItsCommandTextToTheRunningWindow) {
+  std::string folder = programFolder("second-start-hand-off");
+  RunningInstance running;
+  // A stand-in for the running instance's main window: class "Lugatix", title "Zelvani 2006".
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = standInWndProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "Lugatix";
+  ASSERT_TRUE(RegisterClassA(&windowClass));
+  HWND standIn = CreateWindowExA(0, "Lugatix", "Zelvani 2006", WS_POPUP, 10, 10, 100, 100,
+                                 nullptr, nullptr, windowClass.hInstance, nullptr);
+  ASSERT_TRUE(standIn);
+  ASSERT_FALSE(IsWindowVisible(standIn));
+  receivedCommand.clear();
+  receivedBytes = 0;
+
+  Child child;
+  ASSERT_TRUE(startLugatix(folder, "ENcomputer", child));
+  EXPECT_EQ(0u, waitForChildEnd(child, 60000));
+
+  EXPECT_EQ(11u, receivedBytes) << "the text and its terminating zero";
+  EXPECT_EQ(std::string("ENcomputer\0", 11), receivedCommand);
+  EXPECT_TRUE(IsWindowVisible(standIn)) << "shown, as from the notification area";
+  DestroyWindow(standIn);
+  UnregisterClassA("Lugatix", windowClass.hInstance);
+}

@@ -1,0 +1,91 @@
+// The resources that lugatix.exe carries, read from the executable itself.
+#include <gtest/gtest.h>
+
+#include "appGlobals.h"
+#include "errors.h"
+#include "resource.h"
+
+namespace {
+
+class ResourcesTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    program = LoadLibraryExA(LUGATIX_EXE_PATH, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(program) << LUGATIX_EXE_PATH;
+  }
+  static void TearDownTestSuite() {
+    FreeLibrary(program);
+    program = nullptr;
+  }
+  static HMODULE program;
+};
+
+HMODULE ResourcesTest::program = nullptr;
+
+}  // namespace
+
+TEST_F(ResourcesTest, StringTableHoldsTheElevenTextsInCodePage1254) {
+  const char* const expected[] = {
+      "MUTEX_LUGATIX_TARVOSYAYINCILIK_2006",
+      "Sözlük zaten çalışıyor.",
+      "Zelvani 2006",
+      "Lugatix",
+      "Tarayıcı ile entegrasyon sağlanamadı. Lütfen Internet Explorer 4.0 ya da üzeri bir "
+      "tarayıcının doğru bir şekilde yüklendiğinden emin olun ya da tarayıcıyı tekrar yükleyin.",
+      "Tarayıcı menu entegrasyonunun etkinlesmesi için, açık olan bütün pencerelerini kapatıp, "
+      "tekrar açmanız gerekmektedir.",
+      "Tarayıcı menu entegrasyonunun kaldırılması için, açık olan bütün pencerelerini kapatıp, "
+      "tekrar açmanız gerekmektedir.",
+      "Zelvani: İngilizce - Türkçe",
+      "Zelvani: Türkçe - İngilizce",
+      "Tarama yapılabilmesi için en az 2 harf yazmanız lazım.",
+  };
+  appInstance = program;
+  for (int id = 1; id <= 10; ++id) {
+    char buffer[1000];
+    loadResString(id, buffer, sizeof buffer);
+    EXPECT_STREQ(expected[id - 1], buffer) << "string " << id;
+  }
+  // The letters that differ from Latin-1 in their cp1254 bytes: İ DD, ı FD, ş FE, ğ F0.
+  char buffer[100];
+  loadResString(IDS_BROWSER_MENU_EN2TR, buffer, sizeof buffer);
+  EXPECT_EQ('\xDD', buffer[9]);
+  loadResString(IDS_ALREADY_RUNNING_ERROR, buffer, sizeof buffer);
+  EXPECT_STREQ("S\xF6zl\xFCk zaten \xE7\x61l\xFD\xFE\xFDyor.", buffer);
+  appInstance = nullptr;
+}
+
+TEST_F(ResourcesTest, BannerBaseUrlIsAnHttpUrlEndingInBanners) {
+  appInstance = program;
+  char url[5000];
+  loadResString(IDS_BANNER_BASE_URL, url, sizeof url);
+  appInstance = nullptr;
+  std::string text = url;
+  EXPECT_EQ(0u, text.find("http://")) << text;
+  ASSERT_GT(text.size(), 16u);
+  EXPECT_EQ("/banners/", text.substr(text.size() - 9));
+  EXPECT_EQ(std::string::npos, text.substr(7, text.size() - 16).find('/')) << "path is /banners/";
+}
+
+TEST_F(ResourcesTest, AcceleratorF1GivesTheAboutCommand) {
+  HACCEL table = LoadAcceleratorsA(program, MAKEINTRESOURCEA(IDR_ACCELERATOR));
+  ASSERT_TRUE(table);
+  ACCEL entries[4];
+  ASSERT_EQ(1, CopyAcceleratorTableA(table, entries, 4));
+  EXPECT_EQ(VK_F1, entries[0].key);
+  EXPECT_EQ(40003, entries[0].cmd);
+  EXPECT_EQ(FVIRTKEY | FNOINVERT, entries[0].fVirt & ~0x80);  // 0x80 marks the table's last entry
+}
+
+TEST_F(ResourcesTest, VersionBlockCarriesTheFileVersion) {
+  DWORD ignored = 0;
+  DWORD size = GetFileVersionInfoSizeA(LUGATIX_EXE_PATH, &ignored);
+  ASSERT_GT(size, 0u);
+  std::vector<char> block(size);
+  ASSERT_TRUE(GetFileVersionInfoA(LUGATIX_EXE_PATH, 0, size, block.data()));
+  char* value = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904B0\\FileVersion",
+                             reinterpret_cast<void**>(&value), &length));
+  EXPECT_STREQ("2, 0, 5, 148", value);
+}

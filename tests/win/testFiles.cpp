@@ -1,0 +1,94 @@
+#include "testFiles.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <regex>
+
+std::string exePath() {
+  char path[MAX_PATH * 4];
+  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  return std::string(path, length);
+}
+
+std::string exeFolder() {
+  std::string path = exePath();
+  return path.substr(0, path.find_last_of('\\'));
+}
+
+namespace {
+
+void removeTree(const std::string& folder) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = found.cFileName;
+      if (name == "." || name == "..") continue;
+      std::string path = folder + "\\" + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        removeTree(path);
+      } else {
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(path.c_str());
+      }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace
+
+std::string freshFolder(const std::string& name) {
+  std::string root = exeFolder() + "\\testdata";
+  CreateDirectoryA(root.c_str(), nullptr);
+  std::string folder = root + "\\" + name;
+  removeTree(folder);
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return folder;
+}
+
+bool readFile(const std::string& path, std::string& bytes) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  bytes.clear();
+  char chunk[4096];
+  size_t count;
+  while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, count);
+  std::fclose(file);
+  return true;
+}
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && written;
+}
+
+bool splitCrLfLines(const std::string& bytes, std::vector<std::string>& lines) {
+  lines.clear();
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) return false;  // the last line has no line break
+    if (end == start || bytes[end - 1] != '\r') return false;
+    lines.push_back(bytes.substr(start, end - 1 - start));
+    start = end + 1;
+  }
+  return true;
+}
+
+bool parseLogLine(const std::string& line, LogLine& parsed) {
+  static const std::regex form(
+      "((?:Sun|Mon|Tue|Wed|Thu|Fri|Sat) (?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+      "[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4})> ([\\s\\S]*) \\(([^()\\\\:]*:-?[0-9]+)\\)");
+  std::smatch match;
+  if (!std::regex_match(line, match, form)) return false;
+  parsed.time = match[1];
+  parsed.text = match[2];
+  parsed.location = match[3];
+  return true;
+}

@@ -1,0 +1,27 @@
+// Files and log lines as the Windows tests read them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Folder and full path of this test program.
+std::string exeFolder();
+std::string exePath();
+
+// A new, empty folder named name under this program's folder.
+std::string freshFolder(const std::string& name);
+
+bool readFile(const std::string& path, std::string& bytes);
+bool writeFile(const std::string& path, const std::string& bytes);
+
+// The lines of a file stored with CR LF; false when a line break is not CR LF.
+bool splitCrLfLines(const std::string& bytes, std::vector<std::string>& lines);
+
+struct LogLine {
+  std::string time;      // "Www Mmm DD hh:mm:ss YYYY"
+  std::string text;
+  std::string location;  // "file:line"
+};
+
+// Splits one line of the log; false when it does not have the log line's form.
+bool parseLogLine(const std::string& line, LogLine& parsed);
