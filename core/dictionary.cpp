@@ -1,0 +1,68 @@
+#include "dictionary.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <initializer_list>
+
+#include "collation.h"
+
+sqlite3* dictionaryDb = nullptr;
+int currentDirection = 0;
+
+const char* currentTable() {
+  return currentDirection == DIRECTION_EN2TR ? "en2tr" : "tr2en";
+}
+
+void formatFailure(DbFailure& failure, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(failure.text, sizeof failure.text, format, args);
+  va_end(args);
+}
+
+bool openDictionaryFile(const char* path, const char* utf8Path, DbFailure& failure) {
+  struct stat status;
+  if (stat(path, &status) != 0) {
+    formatFailure(failure, "Database dosyası %s bulunamadı!\n", path);
+    return false;
+  }
+  sqlite3* db = nullptr;
+  if (sqlite3_open(utf8Path, &db) != SQLITE_OK) {
+    formatFailure(failure, "Database dosyası açılamadı!: %s\n", sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return false;
+  }
+  if (sqlite3_create_collation(db, "EN_NoCase", SQLITE_UTF8, nullptr, enNoCaseCollation) !=
+      SQLITE_OK) {
+    sqlite3_close(db);
+    formatFailure(failure, "Could attach EN_NoCase collation");
+    return false;
+  }
+  if (sqlite3_create_collation(db, "TR_NoCase", SQLITE_UTF8, nullptr, trNoCaseCollation) !=
+      SQLITE_OK) {
+    sqlite3_close(db);
+    formatFailure(failure, "Could attach TR_NoCase collation");
+    return false;
+  }
+  for (const char* table : {"en2tr", "tr2en"}) {
+    char probe[100];
+    std::snprintf(probe, sizeof probe, "SELECT ID FROM %s LIMIT 1", table);
+    char* error = nullptr;
+    if (sqlite3_exec(db, probe, nullptr, nullptr, &error) != SQLITE_OK) {
+      formatFailure(failure, "Database dosyası yalnış! : %s\n", error ? error : "");
+      sqlite3_free(error);
+      sqlite3_close(db);
+      return false;
+    }
+  }
+  dictionaryDb = db;
+  return true;
+}
+
+void closeDictionary() {
+  sqlite3_close(dictionaryDb);
+  dictionaryDb = nullptr;
+}

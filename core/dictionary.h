@@ -1,0 +1,33 @@
+// The one connection to "dict.db", the direction the user works in, and the failure text that
+// every database operation hands back to its caller (the program ends with it).
+#pragma once
+
+#include <cstddef>
+
+struct sqlite3;
+
+constexpr int DIRECTION_EN2TR = 1;  // table en2tr
+constexpr int DIRECTION_TR2EN = 2;  // table tr2en
+
+constexpr std::size_t DB_MESSAGE_SIZE = 12000;
+
+// What failed, in the words the user is shown; filled by an operation that returns false.
+struct DbFailure {
+  char text[DB_MESSAGE_SIZE];
+};
+
+extern sqlite3* dictionaryDb;
+extern int currentDirection;  // 0 until start-up selects DIRECTION_EN2TR
+
+// "en2tr" when the direction is 1, otherwise "tr2en".
+const char* currentTable();
+
+// Opens the database at path (code page 1254; utf8Path is the same path for SQLite), registers
+// EN_NoCase and TR_NoCase and probes both tables. On failure nothing stays open.
+bool openDictionaryFile(const char* path, const char* utf8Path, DbFailure& failure);
+
+void closeDictionary();
+
+// printf into a failure text.
+void formatFailure(DbFailure& failure, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));

@@ -1,0 +1,84 @@
+#include "headwordList.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "trimBlanks.h"
+
+int anchorIndexFor(int anchorId) {
+  return anchorId - HEADWORDS_ABOVE_ANCHOR < 1 ? anchorId - 1 : HEADWORDS_ABOVE_ANCHOR;
+}
+
+bool findAnchorId(const char* typedText, int& anchorId, DbFailure& failure) {
+  char text[SEARCH_TEXT_SIZE];
+  std::snprintf(text, sizeof text, "%s", typedText);
+  trimBlanks(text);
+  if (!text[0]) {
+    anchorId = 1;
+    return true;
+  }
+  char statementText[200];
+  std::snprintf(statementText, sizeof statementText, "SELECT id FROM %s WHERE name >= ? limit 1",
+                currentTable());
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare(dictionaryDb, statementText, -1, &statement, nullptr) != SQLITE_OK) {
+    formatFailure(failure, "Database hatası! : SQL statement hazirlanamadi %s\n%s", statementText,
+                  sqlite3_errmsg(dictionaryDb));
+    return false;
+  }
+  if (sqlite3_bind_text(statement, 1, text, int(std::strlen(text)), SQLITE_STATIC) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    formatFailure(failure, "Database hatası! : SQL statement bind edilemedi %s\n", statementText);
+    return false;
+  }
+  int result = sqlite3_step(statement);
+  if (result == SQLITE_ROW) {
+    anchorId = sqlite3_column_int(statement, 0);
+  } else if (result == SQLITE_DONE) {
+    anchorId = 1;  // nothing at or after the text: back to the first headword
+  } else {
+    formatFailure(failure, "Database hatası! : SQL statement step edilemedi %s\n%s\nret=%d",
+                  statementText, sqlite3_errmsg(dictionaryDb), result);
+    sqlite3_finalize(statement);
+    return false;
+  }
+  if (sqlite3_finalize(statement) != SQLITE_OK) {
+    formatFailure(failure, "Database hatası! : SQL statement finalize edilemedi %s\n",
+                  statementText);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+struct PageReader {
+  void (*addHeadword)(void* context, const char* name);
+  void* context;
+};
+
+int addPageRow(void* reader, int columns, char** values, char**) {
+  PageReader* page = static_cast<PageReader*>(reader);
+  for (int i = 0; i < columns; ++i) page->addHeadword(page->context, values[i] ? values[i] : "");
+  return 0;
+}
+
+}  // namespace
+
+bool loadHeadwordPage(int firstId, void (*addHeadword)(void* context, const char* name),
+                      void* context, DbFailure& failure) {
+  char statementText[200];
+  std::snprintf(statementText, sizeof statementText,
+                "SELECT name FROM %s WHERE id >= %d ORDER BY id LIMIT %d", currentTable(), firstId,
+                HEADWORD_PAGE_SIZE);
+  PageReader reader = {addHeadword, context};
+  char* error = nullptr;
+  if (sqlite3_exec(dictionaryDb, statementText, addPageRow, &reader, &error) != SQLITE_OK) {
+    formatFailure(failure, "Database hatası! : %s\n", error ? error : "");
+    sqlite3_free(error);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,12 @@
+#include "trimBlanks.h"
+
+#include <cstring>
+
+void trimBlanks(char* text) {
+  const char* start = text;
+  while (*start == ' ') ++start;
+  std::memmove(text, start, std::strlen(start) + 1);
+  std::size_t length = std::strlen(text);
+  while (length > 0 && text[length - 1] == ' ') --length;
+  text[length] = '\0';
+}
