@@ -14,7 +14,16 @@ void readEntryText(const void* desc, int bytes, char (&text)[ENTRY_TEXT_SIZE]) {
     text[0] = '\0';
     return;
   }
-  decipherEntryText(desc, text, length);
+  if (length == bytes - 1) {
+    decipherEntryText(desc, text, length);
+  } else {
+    // Cut: whole blocks as stored, then the start of the next whole block.
+    int blocks = length / 8 * 8;
+    decipherEntryText(desc, text, blocks);
+    char block[8];
+    decipherEntryText(static_cast<const char*>(desc) + blocks, block, 8);
+    std::memcpy(text + blocks, block, length - blocks);
+  }
   text[length] = '\0';
 }
 

@@ -1,0 +1,80 @@
+#include "dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "dictionaryFixture.h"
+
+namespace {
+
+struct OpenResult {
+  bool opened;
+  std::string message;
+};
+
+OpenResult openAt(const std::string& path) {
+  DbFailure failure = {};
+  bool opened = openDictionaryFile(path.c_str(), path.c_str(), failure);
+  return {opened, failure.text};
+}
+
+}  // namespace
+
+TEST(OpenDictionary, FailuresCarryTheirExactMessagesAndLeaveNothingOpen) {
+  std::string missing = fixturePath("missing.db");
+
+  std::string notADatabase = fixturePath("not-a-database.db");
+  FILE* file = std::fopen(notADatabase.c_str(), "wb");
+  ASSERT_TRUE(file);
+  std::fputs("Bu bir sozluk degil, duz bir metin dosyasi.\n", file);
+  for (int i = 0; i < 100; ++i) std::fputs("doldurma satiri\n", file);
+  std::fclose(file);
+
+  std::string withoutTr2en = fixturePath("without-tr2en.db");
+  writeFixtureDictionary(withoutTr2en, {{"computer", "bilgisayar"}}, {});
+  execOnFile(withoutTr2en, "DROP TABLE tr2en");
+
+  std::string withoutEn2tr = fixturePath("without-en2tr.db");
+  writeFixtureDictionary(withoutEn2tr, {}, {{"bilgisayar", "computer"}});
+  execOnFile(withoutEn2tr, "DROP TABLE en2tr");
+
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      {missing, "Database dosyası " + missing + " bulunamadı!\n"},
+      {notADatabase, "Database dosyası yalnış! : file is not a database\n"},
+      {withoutTr2en, "Database dosyası yalnış! : no such table: tr2en\n"},
+      {withoutEn2tr, "Database dosyası yalnış! : no such table: en2tr\n"},
+  };
+  for (const Case& c : cases) {
+    OpenResult result = openAt(c.path);
+    EXPECT_FALSE(result.opened) << c.path;
+    EXPECT_EQ(c.message, result.message);
+    EXPECT_EQ(nullptr, dictionaryDb);
+  }
+  FILE* stillMissing = std::fopen(missing.c_str(), "rb");
+  EXPECT_EQ(nullptr, stillMissing) << "opening never creates a database";
+  if (stillMissing) std::fclose(stillMissing);
+}
+
+TEST(OpenDictionary, EmptyTablesPassAndTheConnectionStaysOpen) {
+  std::string path = fixturePath("empty.db");
+  writeFixtureDictionary(path, {}, {});
+  OpenResult result = openAt(path);
+  EXPECT_TRUE(result.opened) << result.message;
+  ASSERT_NE(nullptr, dictionaryDb);
+  closeDictionary();
+  EXPECT_EQ(nullptr, dictionaryDb);
+}
+
+TEST(CurrentTable, IsEn2trOnlyForDirectionOne) {
+  const std::pair<int, const char*> cases[] = {{1, "en2tr"}, {2, "tr2en"}, {0, "tr2en"}, {7, "tr2en"}};
+  for (auto& c : cases) {
+    currentDirection = c.first;
+    EXPECT_STREQ(c.second, currentTable()) << c.first;
+  }
+  currentDirection = 0;
+}
