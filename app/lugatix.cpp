@@ -3,6 +3,7 @@
 
 #include "appGlobals.h"
 #include "credits.h"
+#include "database.h"
 #include "errors.h"
 #include "Logger.h"
 #include "resource.h"
@@ -36,7 +37,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   gLogger->log(CREDIT_DICTIONARY, LOG_HERE);
   gLogger->log(CREDIT_DISTRIBUTION, LOG_HERE);
   logSystemReport();
+  openDictionary();
+  gLogger->log("Database baglandı", LOG_HERE);
 
+  closeDictionary();
   gLogger->log("---Zelvani kapatıldı---", LOG_HERE);
   return 0;
 }

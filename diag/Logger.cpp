@@ -13,15 +13,7 @@ Logger* gLogger = nullptr;
 
 Logger::Logger() : stream(nullptr), path(nullptr) {
   char folder[PATH_BUFFER_SIZE];
-  DWORD length = GetModuleFileNameA(nullptr, folder, sizeof folder);
-  if (length >= sizeof folder) length = sizeof folder - 1;
-  folder[length] = '\0';
-  char* lastBackslash = std::strrchr(folder, '\\');
-  if (lastBackslash) {
-    *lastBackslash = '\0';
-  } else {
-    folder[0] = '\0';
-  }
+  executableFolder(folder, sizeof folder);
   char logPath[PATH_BUFFER_SIZE];
   std::snprintf(logPath, sizeof logPath, "%s\\%s", folder, "lugatix.log");
   path = _strdup(logPath);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Logger.h"
 #include "logFormat.h"
@@ -19,6 +20,18 @@ bool fileExists(const char* path) {
 bool directoryExists(const char* path) {
   DWORD attributes = GetFileAttributesA(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void executableFolder(char* folder, int capacity) {
+  DWORD length = GetModuleFileNameA(nullptr, folder, capacity);
+  if (length >= DWORD(capacity)) length = capacity - 1;
+  folder[length] = '\0';
+  char* lastBackslash = std::strrchr(folder, '\\');
+  if (lastBackslash) {
+    *lastBackslash = '\0';
+  } else {
+    folder[0] = '\0';
+  }
 }
 
 namespace {

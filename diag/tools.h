@@ -6,5 +6,9 @@ bool fileExists(const char* path);
 // True when the path's attributes can be read and name a folder.
 bool directoryExists(const char* path);
 
+// The folder of the running executable (its path cut at the last backslash; empty when the
+// path has none). Every file the program keeps beside itself is found from here.
+void executableFolder(char* folder, int capacity);
+
 // Logs the running file, its version, the machine's memory and the free space on drive C.
 void logSystemReport();

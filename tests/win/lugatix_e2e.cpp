@@ -2,18 +2,25 @@
 #include <gtest/gtest.h>
 
 #include "childProcess.h"
+#include "dictionaryFixture.h"
 #include "testFiles.h"
 
 namespace {
 
 const char MUTEX_NAME[] = "MUTEX_LUGATIX_TARVOSYAYINCILIK_2006";
 
-// A program folder holding a copy of lugatix.exe.
-std::string programFolder(const std::string& name) {
+// A program folder holding a copy of lugatix.exe and, unless told otherwise, a small dict.db.
+std::string programFolder(const std::string& name, bool withDictionary = true) {
   std::string folder = freshFolder(name);
   EXPECT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
+  if (withDictionary) {
+    writeFixtureDictionary(folder + "\\dict.db",
+                           {{"computer", "bilgisayar"}, {"abacus", "abaküs"}},
+                           {{"bilgisayar", "computer"}});
+  }
   return folder;
 }
+
 
 bool startLugatix(const std::string& folder, const std::string& commandText, Child& child) {
   std::string line = "\"" + folder + "\\lugatix.exe\"";
@@ -71,6 +78,9 @@ TEST(LugatixRun, LogStartsWithCaptionCreditsAndSystemReport) {
   EXPECT_EQ(0u, log[7].text.find("Makinanin hafizasi: "));
   EXPECT_EQ(0u, log[8].text.find("Diskteki bos yer: "));
   for (int i = 4; i < 9; ++i) EXPECT_EQ(0u, log[i].location.find("tools:"));
+  ASSERT_GE(log.size(), 11u);
+  EXPECT_EQ("Database baglandı", log[9].text);
+  EXPECT_EQ("---Zelvani kapatıldı---", log.back().text);
 
   for (const LogLine& line : log) EXPECT_NE("onceki calismanin satiri", line.text);
 }
@@ -152,4 +162,47 @@ TEST(LugatixSecondStart, HandsItsCommandTextToTheRunningWindow) {
   EXPECT_TRUE(IsWindowVisible(standIn)) << "shown, as from the notification area";
   DestroyWindow(standIn);
   UnregisterClassA("Lugatix", windowClass.hInstance);
+}
+
+namespace {
+
+// Starts lugatix.exe, answers the fatal box it must show and gives the box's text.
+std::string fatalTextOfRun(const std::string& folder, const std::string& commandText) {
+  Child child;
+  EXPECT_TRUE(startLugatix(folder, commandText, child));
+  SeenBox box;
+  bool shown = waitForMessageBox(child, 30000, box);
+  if (shown) pressOk(box);
+  DWORD exitCode = waitForChildEnd(child, 30000);
+  EXPECT_TRUE(shown);
+  EXPECT_NE(0u, exitCode);
+  return box.text;
+}
+
+}  // namespace
+
+TEST(LugatixDictionary, MissingOrDamagedDictionaryEndsTheRunWithItsMessage) {
+  std::string missing = programFolder("no-dictionary", false);
+  std::string notADatabase = programFolder("not-a-dictionary", false);
+  ASSERT_TRUE(writeFile(notADatabase + "\\dict.db", std::string(4096, 'x')));
+  std::string withoutTr2en = programFolder("dictionary-without-tr2en");
+  execOnFile(withoutTr2en + "\\dict.db", "DROP TABLE tr2en");
+
+  const std::pair<std::string, std::string> cases[] = {
+      {missing, "Database dosyası " + missing + "\\dict.db bulunamadı!\n ("},
+      {notADatabase, "Database dosyası yalnış! : file is not a database\n ("},
+      {withoutTr2en, "Database dosyası yalnış! : no such table: tr2en\n ("},
+  };
+  for (const auto& c : cases) {
+    std::string shown = fatalTextOfRun(c.first, "");
+    // The box may show the line break as CR LF.
+    std::string expected = c.second;
+    for (size_t at; (at = shown.find("\r\n")) != std::string::npos;) shown.replace(at, 2, "\n");
+    EXPECT_EQ(0u, shown.find(expected)) << shown;
+    // The log was written up to the failure.
+    std::vector<LogLine> log = readLog(c.first);
+    ASSERT_GE(log.size(), 9u);
+    EXPECT_EQ("Zelvani 2006", log[0].text);
+    EXPECT_NE("Database baglandı", log.back().text);
+  }
 }
