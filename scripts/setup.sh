@@ -13,7 +13,7 @@ PACKAGES=(
   cmake make g++ pkg-config
   libsqlite3-dev libgtest-dev googletest libbenchmark-dev zlib1g-dev
   dict-freedict-eng-tur dict-freedict-tur-eng
-  dpkg-dev tcl locales procps python3
+  dpkg-dev tcl locales procps python3 time
 )
 
 need_install=()
