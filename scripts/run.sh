@@ -7,10 +7,16 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
 bash scripts/setup.sh
-bash scripts/build.sh win
+bash scripts/build.sh native win
+
+# The default dictionary, from Debian's FreeDict files; made again only when the builder changed.
+DICTBUILD=build/native/tools/dictbuild/dictbuild
+if [ ! -s build/dict.db ] || [ "$DICTBUILD" -nt build/dict.db ]; then
+  "$DICTBUILD" freedict build/dict.db
+fi
 
 rm -rf dist && mkdir -p dist
-cp build/win/app/lugatix.exe dist/
+cp build/win/app/lugatix.exe build/dict.db dist/
 
 had_display="${DISPLAY:-}"
 source scripts/wine-session.sh

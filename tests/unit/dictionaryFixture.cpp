@@ -9,6 +9,10 @@
 #include "collation.h"
 #include "entryDocument.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 std::string fixturePath(const std::string& fileName) {
   std::string path = testing::TempDir() + "lugatix_" + fileName;
   std::remove(path.c_str());
@@ -16,6 +20,19 @@ std::string fixturePath(const std::string& fileName) {
 }
 
 namespace {
+
+// SQLite takes UTF-8 file names; on Windows the tests' paths are in the ANSI code page.
+std::string sqlitePath(const std::string& path) {
+#ifdef _WIN32
+  wchar_t wide[4096];
+  char utf8[4096 * 3];
+  if (MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, 4096) &&
+      WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8, sizeof utf8, nullptr, nullptr)) {
+    return utf8;
+  }
+#endif
+  return path;
+}
 
 void writeTable(sqlite3* db, const char* table, const char* collation, const WeightTable& weights,
                 std::vector<FixtureRow> rows) {
@@ -49,7 +66,7 @@ void writeTable(sqlite3* db, const char* table, const char* collation, const Wei
 void writeFixtureDictionary(const std::string& path, std::vector<FixtureRow> en2tr,
                             std::vector<FixtureRow> tr2en) {
   sqlite3* db = nullptr;
-  ASSERT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &db));
+  ASSERT_EQ(SQLITE_OK, sqlite3_open(sqlitePath(path).c_str(), &db));
   sqlite3_create_collation(db, "EN_NoCase", SQLITE_UTF8, nullptr, enNoCaseCollation);
   sqlite3_create_collation(db, "TR_NoCase", SQLITE_UTF8, nullptr, trNoCaseCollation);
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -61,7 +78,7 @@ void writeFixtureDictionary(const std::string& path, std::vector<FixtureRow> en2
 
 void execOnFile(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
-  ASSERT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &db));
+  ASSERT_EQ(SQLITE_OK, sqlite3_open(sqlitePath(path).c_str(), &db));
   sqlite3_create_collation(db, "EN_NoCase", SQLITE_UTF8, nullptr, enNoCaseCollation);
   sqlite3_create_collation(db, "TR_NoCase", SQLITE_UTF8, nullptr, trNoCaseCollation);
   char* error = nullptr;

@@ -28,6 +28,19 @@ bool startLugatix(const std::string& folder, const std::string& commandText, Chi
   return startChild(line, folder, child);
 }
 
+// Runs lugatix.exe to its end; a message box on the way fails the test with its text.
+DWORD runToEnd(const std::string& folder, const std::string& commandText) {
+  Child child;
+  EXPECT_TRUE(startLugatix(folder, commandText, child));
+  if (!child.process) return STILL_ACTIVE;
+  SeenBox box;
+  if (waitForMessageBox(child, 60000, box)) {
+    pressOk(box);
+    ADD_FAILURE() << "lugatix.exe showed a message box: " << box.text;
+  }
+  return waitForChildEnd(child, 30000);
+}
+
 std::vector<LogLine> readLog(const std::string& folder) {
   std::string bytes;
   std::vector<std::string> lines;
@@ -59,9 +72,7 @@ TEST(LugatixRun, LogStartsWithCaptionCreditsAndSystemReport) {
   // A previous run's log is replaced.
   ASSERT_TRUE(writeFile(folder + "\\lugatix.log", "onceki calismanin satiri\r\n"));
 
-  Child child;
-  ASSERT_TRUE(startLugatix(folder, "", child));
-  ASSERT_EQ(0u, waitForChildEnd(child, 60000));
+  ASSERT_EQ(0u, runToEnd(folder, ""));
 
   std::vector<LogLine> log = readLog(folder);
   ASSERT_GE(log.size(), 9u);
@@ -205,4 +216,13 @@ TEST(LugatixDictionary, MissingOrDamagedDictionaryEndsTheRunWithItsMessage) {
     EXPECT_EQ("Zelvani 2006", log[0].text);
     EXPECT_NE("Database baglandı", log.back().text);
   }
+}
+
+TEST(LugatixDictionary, OpensFromAFolderWithTurkishLetters) {
+  // SQLite takes UTF-8 file names; the folder's name is in code page 1254.
+  std::string folder = programFolder("Sözlük Programı");
+  ASSERT_EQ(0u, runToEnd(folder, ""));
+  std::vector<LogLine> log = readLog(folder);
+  ASSERT_GE(log.size(), 10u);
+  EXPECT_EQ("Database baglandı", log[9].text);
 }
