@@ -1,0 +1,103 @@
+// freedict, tsv and synthetic: make the tables, write them, print counts and the time.
+#include <chrono>
+
+#include "cli.h"
+#include "commands.h"
+#include "dbWriter.h"
+#include "freedictImport.h"
+#include "synthetic.h"
+#include "tsvImport.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+int fail(const std::string& error, std::FILE* err) {
+  std::fprintf(err, "dictbuild: %s\n", error.c_str());
+  return EXIT_FAILED;
+}
+
+bool write(const std::string& outPath, const DictTable& en2tr, const DictTable& tr2en,
+           std::string& error) {
+  TableSource english, turkish;
+  english.table = &en2tr;
+  turkish.table = &tr2en;
+  return writeDictionaryFile(outPath, english, turkish, error);
+}
+
+void printTables(const std::string& outPath, const DictTable& en2tr, const DictTable& tr2en,
+                 std::FILE* out) {
+  std::fprintf(out, "%s: en2tr %zu rows, tr2en %zu rows\n", outPath.c_str(), en2tr.rows.size(),
+               tr2en.rows.size());
+}
+
+}  // namespace
+
+int runFreedictCommand(const std::string& outPath, const std::string& dictdFolder,
+                       std::FILE* out, std::FILE* err) {
+  Clock::time_point start = Clock::now();
+  DictTable en2tr, tr2en;
+  FreedictCounts counts;
+  Report report;
+  std::string error;
+  if (!importFreedict(dictdFolder, en2tr, tr2en, counts, report, error) ||
+      !write(outPath, en2tr, tr2en, error)) {
+    return fail(error, err);
+  }
+  printTables(outPath, en2tr, tr2en, out);
+  std::fprintf(out, "  %8ld  English entries read\n", counts.englishEntries);
+  std::fprintf(out, "  %8ld  entries over 4999 bytes stored as several rows\n",
+               counts.splitEntries);
+  std::fprintf(out, "  %8ld  tr2en rows from freedict-tur-eng\n", counts.turEngPairs);
+  std::fprintf(out, "  %8ld  tr2en rows from inverting freedict-eng-tur\n", counts.invertedPairs);
+  std::fprintf(out, "  %8ld  duplicate Turkish-English pairs dropped\n", counts.duplicatePairs);
+  std::fprintf(out, "  %8ld  freedict-tur-eng translations dropped: no en2tr headword\n",
+               counts.unmatchedTranslations);
+  printReport(report, out);
+  std::fprintf(out, "time: %.2f s\n", secondsSince(start));
+  return EXIT_DONE;
+}
+
+int runTsvCommand(const std::string& en2trPath, const std::string& tr2enPath,
+                  const std::string& outPath, std::FILE* out, std::FILE* err) {
+  Clock::time_point start = Clock::now();
+  DictTable en2tr, tr2en;
+  TsvCounts counts;
+  Report report;
+  std::string error;
+  if (!importTsv(en2trPath, tr2enPath, en2tr, tr2en, counts, report, error) ||
+      !write(outPath, en2tr, tr2en, error)) {
+    return fail(error, err);
+  }
+  printTables(outPath, en2tr, tr2en, out);
+  std::fprintf(out, "  %8ld  entries over 4999 bytes stored as several rows\n",
+               counts.splitEntries);
+  printReport(report, out);
+  std::fprintf(out, "time: %.2f s\n", secondsSince(start));
+  return EXIT_DONE;
+}
+
+int runSyntheticCommand(long count, std::uint64_t seed, const std::string& outPath,
+                        std::FILE* out, std::FILE* err) {
+  Clock::time_point start = Clock::now();
+  DictTable en2tr, tr2en;
+  if (!buildSynthetic(count, seed, en2tr, tr2en)) return fail(outPath + ": too much data", err);
+  double generated = secondsSince(start);
+  SyntheticSeed context{seed};
+  TableSource english, turkish;
+  english.table = &en2tr;
+  english.maker = makeSyntheticEntryText;
+  english.context = &context;
+  turkish.table = &tr2en;
+  std::string error;
+  if (!writeDictionaryFile(outPath, english, turkish, error)) return fail(error, err);
+  printTables(outPath, en2tr, tr2en, out);
+  std::fprintf(out, "seed %llu; headwords made and sorted in %.2f s\n",
+               static_cast<unsigned long long>(seed), generated);
+  std::fprintf(out, "time: %.2f s\n", secondsSince(start));
+  return EXIT_DONE;
+}

@@ -1,0 +1,182 @@
+#include "cli.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "synthetic.h"
+
+namespace {
+
+struct CommandHelp {
+  const char* name;
+  const char* usage;
+  const char* text;
+};
+
+const CommandHelp COMMANDS[] = {
+    {"freedict", "dictbuild freedict OUT.db [--dictd DIR]",
+     "Builds OUT.db from the FreeDict dictd files freedict-eng-tur and freedict-tur-eng in\n"
+     "DIR (default /usr/share/dictd). en2tr: one row per English entry, its text the\n"
+     "pronunciation and then each sense as a paragraph. tr2en: one row per Turkish word and\n"
+     "English translation that is an en2tr headword, taken from freedict-tur-eng and from\n"
+     "the short Turkish translations (one to three plain words) of the English entries.\n"
+     "Headwords that code page 1254 cannot hold are skipped and reported.\n"},
+    {"tsv", "dictbuild tsv EN2TR.tsv TR2EN.tsv OUT.db",
+     "Builds OUT.db from your own dictionaries: UTF-8 text, one entry a line,\n"
+     "\"headword<TAB>entry text\". In the entry text \\n is a line break, \\t a tab and \\\\ a\n"
+     "backslash; everything else is literal. A tr2en entry text is the en2tr headword it\n"
+     "translates to (texts that are no en2tr headword are kept and reported).\n"},
+    {"synthetic", "dictbuild synthetic N OUT.db [--seed S]",
+     "Builds OUT.db with N made-up headwords per table for load tests: words of 2-20\n"
+     "letters, some of several words, Turkish letters in tr2en, entry texts of 30-400\n"
+     "bytes with paragraphs. The same seed (default 20060101) gives the same file.\n"},
+    {"check", "dictbuild check DB",
+     "Checks that the program reads DB correctly: ids 1..N without gaps, headwords in the\n"
+     "order of the table's collation, the name column under EN_NoCase/TR_NoCase and\n"
+     "indexed, every entry text a valid code page 1254 RTF fragment of at most 4999 bytes.\n"
+     "tr2en entry texts that are no en2tr headword are counted as a warning.\n"
+     "Exit code 1 when a problem is found.\n"},
+    {"export", "dictbuild export DB DIR",
+     "Writes DIR/en2tr.tsv and DIR/tr2en.tsv in the TSV format of \"dictbuild tsv\";\n"
+     "building from them again gives the same entry bytes.\n"},
+};
+
+void printUsage(std::FILE* stream) {
+  std::fprintf(stream,
+               "dictbuild: builds, checks and exports dict.db, the dictionary of Zelvani 2006\n\n"
+               "usage:\n");
+  for (const CommandHelp& command : COMMANDS) std::fprintf(stream, "  %s\n", command.usage);
+  std::fprintf(stream,
+               "  dictbuild --help [COMMAND]\n\n"
+               "A new OUT.db is written under a temporary name and renamed when complete: a\n"
+               "failed build leaves no new file. Bad input is reported as \"file:line: message\".\n"
+               "Exit code: 0 done, 1 bad input or failed check, 2 wrong usage.\n");
+}
+
+void printHelp(const std::string& name, std::FILE* out) {
+  for (const CommandHelp& command : COMMANDS) {
+    if (name == command.name) {
+      std::fprintf(out, "usage: %s\n\n%s", command.usage, command.text);
+      return;
+    }
+  }
+  printUsage(out);
+  std::fprintf(out, "\n");
+  for (const CommandHelp& command : COMMANDS) {
+    std::fprintf(out, "%s\n%s\n", command.usage, command.text);
+  }
+}
+
+struct Arguments {
+  std::vector<std::string> positional;
+  std::string dictd = "/usr/share/dictd";
+  std::string seed;
+  bool seedGiven = false;
+  bool help = false;
+};
+
+// Options take a value; --help anywhere asks for the command's help.
+bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std::FILE* err) {
+  for (int i = 2; i < argc; ++i) {
+    std::string argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      arguments.help = true;
+    } else if (argument == "--dictd" || argument == "--seed") {
+      if (i + 1 >= argc) {
+        std::fprintf(err, "dictbuild: %s needs a value\n", argument.c_str());
+        return false;
+      }
+      if (argument == "--dictd") {
+        arguments.dictd = argv[++i];
+      } else {
+        arguments.seed = argv[++i];
+        arguments.seedGiven = true;
+      }
+    } else if (argument.size() > 1 && argument[0] == '-') {
+      std::fprintf(err, "dictbuild: unknown option %s\n", argument.c_str());
+      return false;
+    } else {
+      arguments.positional.push_back(argument);
+    }
+  }
+  return true;
+}
+
+bool parseNumber(const std::string& text, unsigned long long maximum, unsigned long long& value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  value = std::strtoull(text.c_str(), nullptr, 10);
+  return errno == 0 && value <= maximum;
+}
+
+int usageError(const char* command, const char* message, std::FILE* err) {
+  std::fprintf(err, "dictbuild: %s\n", message);
+  for (const CommandHelp& help : COMMANDS) {
+    if (std::strcmp(help.name, command) == 0) std::fprintf(err, "usage: %s\n", help.usage);
+  }
+  return EXIT_USAGE;
+}
+
+bool allows(const std::string& command, const Arguments& arguments) {
+  if (command != "freedict" && arguments.dictd != "/usr/share/dictd") return false;
+  if (command != "synthetic" && arguments.seedGiven) return false;
+  return true;
+}
+
+}  // namespace
+
+int runDictbuild(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  if (argc < 2) {
+    printUsage(err);
+    return EXIT_USAGE;
+  }
+  std::string command = argv[1];
+  if (command == "--help" || command == "-h" || command == "help") {
+    printHelp(argc > 2 ? argv[2] : "", out);
+    return EXIT_DONE;
+  }
+  Arguments arguments;
+  if (!parseArguments(argc, argv, arguments, err)) return EXIT_USAGE;
+  if (arguments.help) {
+    printHelp(command, out);
+    return EXIT_DONE;
+  }
+  const std::vector<std::string>& p = arguments.positional;
+  if (!allows(command, arguments)) {
+    return usageError(command.c_str(), "option not known to this command", err);
+  }
+  if (command == "freedict") {
+    if (p.size() != 1) return usageError("freedict", "expected OUT.db", err);
+    return runFreedictCommand(p[0], arguments.dictd, out, err);
+  }
+  if (command == "tsv") {
+    if (p.size() != 3) return usageError("tsv", "expected EN2TR.tsv TR2EN.tsv OUT.db", err);
+    return runTsvCommand(p[0], p[1], p[2], out, err);
+  }
+  if (command == "synthetic") {
+    unsigned long long count = 0, seed = SYNTHETIC_DEFAULT_SEED;
+    if (p.size() != 2) return usageError("synthetic", "expected N OUT.db", err);
+    if (!parseNumber(p[0], 100000000ull, count) || count == 0) {
+      return usageError("synthetic", "N must be a whole number from 1 to 100000000", err);
+    }
+    if (arguments.seedGiven && !parseNumber(arguments.seed, ~0ull, seed)) {
+      return usageError("synthetic", "the seed must be a whole number", err);
+    }
+    return runSyntheticCommand(long(count), seed, p[1], out, err);
+  }
+  if (command == "check") {
+    if (p.size() != 1) return usageError("check", "expected DB", err);
+    return runCheckCommand(p[0], out, err);
+  }
+  if (command == "export") {
+    if (p.size() != 2) return usageError("export", "expected DB DIR", err);
+    return runExportCommand(p[0], p[1], out, err);
+  }
+  std::fprintf(err, "dictbuild: unknown command %s\n\n", command.c_str());
+  printUsage(err);
+  return EXIT_USAGE;
+}

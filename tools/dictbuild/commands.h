@@ -1,0 +1,16 @@
+// The sub-commands, their arguments already parsed. Each returns the exit code.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+int runFreedictCommand(const std::string& outPath, const std::string& dictdFolder,
+                       std::FILE* out, std::FILE* err);
+int runTsvCommand(const std::string& en2trPath, const std::string& tr2enPath,
+                  const std::string& outPath, std::FILE* out, std::FILE* err);
+int runSyntheticCommand(long count, std::uint64_t seed, const std::string& outPath,
+                        std::FILE* out, std::FILE* err);
+int runCheckCommand(const std::string& dbPath, std::FILE* out, std::FILE* err);
+int runExportCommand(const std::string& dbPath, const std::string& folder, std::FILE* out,
+                     std::FILE* err);

@@ -1,0 +1,220 @@
+#include "freedictImport.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "collation.h"
+#include "cp1254.h"
+#include "dictdFiles.h"
+#include "headword.h"
+#include "rtfText.h"
+#include "senseParts.h"
+
+namespace {
+
+struct DictdFile {
+  std::string dataPath;
+  std::string data;
+  std::vector<DictdEntry> entries;
+};
+
+// A FreeDict entry: "headword /pronunciation/" then one sense per line.
+struct ParsedEntry {
+  std::string headword;  // UTF-8 as in the file
+  std::string pronunciation;
+  std::vector<std::string> senses;
+};
+
+struct Pair {
+  std::string turkish;
+  std::string english;
+};
+
+bool loadDictd(const std::string& folder, const char* name, DictdFile& file,
+               std::string& error) {
+  std::string base = folder + "/" + name;
+  file.dataPath = base + ".dict.dz";
+  if (!readDictdIndex(base + ".index", file.entries, error)) return false;
+  if (!readDictzip(file.dataPath, file.data, error)) return false;
+  for (const DictdEntry& entry : file.entries) {
+    if (entry.offset > file.data.size() || entry.length > file.data.size() - entry.offset) {
+      error = base + ".index:" + std::to_string(entry.indexLine) +
+              ": entry lies outside the data file";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string where(const DictdFile& file, std::size_t offset) {
+  return file.dataPath + ":" + std::to_string(lineAtOffset(file.data, offset)) + ": ";
+}
+
+bool parseEntry(const DictdFile& file, const DictdEntry& entry, ParsedEntry& parsed,
+                std::string& error) {
+  const char* text = file.data.data() + entry.offset;
+  std::size_t bad;
+  if (!isValidUtf8(text, entry.length, bad)) {
+    error = where(file, entry.offset + bad) + "invalid UTF-8";
+    return false;
+  }
+  parsed = ParsedEntry();
+  bool first = true;
+  std::size_t start = 0;
+  while (start < entry.length) {
+    std::size_t end = start;
+    while (end < entry.length && text[end] != '\n') ++end;
+    std::string line(text + start, end - start);
+    start = end + 1;
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    if (first) {
+      // The pronunciation closes the line: "a la carte /ˌala kˈɑːt/".
+      std::size_t slash = line.find(" /");
+      if (slash != std::string::npos && line.size() > slash + 2 && line.back() == '/') {
+        parsed.pronunciation = line.substr(slash + 1);
+        line.erase(slash);
+      }
+      parsed.headword = line;
+      first = false;
+    } else if (!line.empty()) {
+      parsed.senses.push_back(line);
+    }
+  }
+  return true;
+}
+
+// The headword in code page 1254; false for a skipped one (reported) and for bad input.
+bool takeHeadword(const DictdFile& file, const DictdEntry& entry, const std::string& headword,
+                  std::string& out, bool& fatal, Report& report, std::string& error) {
+  std::uint32_t character;
+  HeadwordStatus status = convertHeadword(headword.data(), headword.size(), out, character);
+  fatal = isFatalHeadwordStatus(status);
+  if (status == HEADWORD_OK) return true;
+  std::string reason = describeHeadwordStatus(status, character);
+  if (fatal) {
+    error = where(file, entry.offset) + reason;
+  } else {
+    reportItem(report, headwordSkipCategory(status),
+               where(file, entry.offset) + "headword \"" + headword + "\" skipped: " + reason);
+  }
+  return false;
+}
+
+std::string entryPlainText(const ParsedEntry& parsed) {
+  std::string plain = parsed.pronunciation;
+  for (const std::string& sense : parsed.senses) {
+    if (!plain.empty()) plain += '\n';
+    plain += sense;
+  }
+  return plain;
+}
+
+// Equal pairs under the collations make one key: the weights of both texts.
+std::string pairKey(const std::string& turkish, const std::string& english) {
+  std::string key = std::to_string(turkish.size()) + ":";
+  for (unsigned char byte : turkish) key += char(turkishWeights[byte]);
+  for (unsigned char byte : english) key += char(englishWeights[byte]);
+  return key;
+}
+
+bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector<Pair>& inverted,
+                        FreedictCounts& counts, Report& report, std::string& error) {
+  DictdFile file;
+  if (!loadDictd(folder, "freedict-eng-tur", file, error)) return false;
+  ParsedEntry parsed;
+  std::string headword, rtf, turkish;
+  std::vector<std::string> parts;
+  for (const DictdEntry& entry : file.entries) {
+    if (!parseEntry(file, entry, parsed, error)) return false;
+    ++counts.englishEntries;
+    bool fatal;
+    if (!takeHeadword(file, entry, parsed.headword, headword, fatal, report, error)) {
+      if (fatal) return false;
+      continue;
+    }
+    std::string plain = entryPlainText(parsed);
+    rtf.clear();
+    TextFault fault;
+    if (!plainToRtf(plain.data(), plain.size(), rtf, fault)) {
+      error = where(file, entry.offset) + fault.what + " in the entry";
+      return false;
+    }
+    if (!addEntry(en2tr, headword, rtf, counts.splitEntries)) {
+      error = file.dataPath + ": too much data";
+      return false;
+    }
+    for (const std::string& sense : parsed.senses) {
+      splitSenseLine(sense, true, parts);
+      for (const std::string& part : parts) {
+        std::uint32_t character;
+        if (convertHeadword(part.data(), part.size(), turkish, character) == HEADWORD_OK &&
+            isShortTranslation(turkish)) {
+          inverted.push_back({turkish, headword});
+        }
+      }
+    }
+  }
+  return true;
+}
+
+bool readTurkishEnglish(const std::string& folder, const DictTable& en2tr,
+                        std::vector<Pair>& pairs, FreedictCounts& counts, Report& report,
+                        std::string& error) {
+  DictdFile file;
+  if (!loadDictd(folder, "freedict-tur-eng", file, error)) return false;
+  ParsedEntry parsed;
+  std::string turkish, english;
+  std::vector<std::string> parts;
+  for (const DictdEntry& entry : file.entries) {
+    if (!parseEntry(file, entry, parsed, error)) return false;
+    bool fatal;
+    if (!takeHeadword(file, entry, parsed.headword, turkish, fatal, report, error)) {
+      if (fatal) return false;
+      continue;
+    }
+    for (const std::string& sense : parsed.senses) {
+      splitSenseLine(sense, false, parts);
+      for (const std::string& part : parts) {
+        std::uint32_t character;
+        long row = -1;
+        if (convertHeadword(part.data(), part.size(), english, character) == HEADWORD_OK) {
+          row = findRow(en2tr, englishWeights, english.data(), english.size());
+        }
+        if (row < 0) {
+          ++counts.unmatchedTranslations;
+          continue;
+        }
+        // The English headword's own bytes: the program finds it by equality.
+        const DictRow& found = en2tr.rows[std::size_t(row)];
+        pairs.push_back({turkish, std::string(rowName(en2tr, found), found.nameLength)});
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool importFreedict(const std::string& folder, DictTable& en2tr, DictTable& tr2en,
+                    FreedictCounts& counts, Report& report, std::string& error) {
+  std::vector<Pair> inverted, pairs;
+  if (!readEnglishTurkish(folder, en2tr, inverted, counts, report, error)) return false;
+  sortTable(en2tr, englishWeights);
+  if (!readTurkishEnglish(folder, en2tr, pairs, counts, report, error)) return false;
+  long fromTurEng = long(pairs.size());
+  pairs.insert(pairs.end(), inverted.begin(), inverted.end());
+  std::unordered_set<std::string> seen;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (!seen.insert(pairKey(pairs[i].turkish, pairs[i].english)).second) {
+      ++counts.duplicatePairs;
+      continue;
+    }
+    ++(long(i) < fromTurEng ? counts.turEngPairs : counts.invertedPairs);
+    if (!addRow(tr2en, pairs[i].turkish, pairs[i].english)) {
+      error = folder + ": too much data";
+      return false;
+    }
+  }
+  sortTable(tr2en, turkishWeights);
+  return true;
+}

@@ -1,0 +1,21 @@
+// dict.db tables from the FreeDict English-Turkish and Turkish-English dictd files.
+#pragma once
+
+#include <string>
+
+#include "dictTable.h"
+#include "report.h"
+
+struct FreedictCounts {
+  long englishEntries = 0;     // eng-tur entries read
+  long splitEntries = 0;       // entries over the length limit, stored as several rows
+  long turEngPairs = 0;        // tr2en rows whose translation came from tur-eng
+  long invertedPairs = 0;      // tr2en rows from inverting eng-tur
+  long duplicatePairs = 0;     // pairs already present
+  long unmatchedTranslations = 0;  // tur-eng translations that are no en2tr headword
+};
+
+// Reads folder/freedict-eng-tur.{index,dict.dz} and folder/freedict-tur-eng.{index,dict.dz};
+// both tables come back sorted. False with "file:line: message" on bad input.
+bool importFreedict(const std::string& folder, DictTable& en2tr, DictTable& tr2en,
+                    FreedictCounts& counts, Report& report, std::string& error);
