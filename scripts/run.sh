@@ -13,6 +13,7 @@ bash scripts/build.sh native win
 DICTBUILD=build/native/tools/dictbuild/dictbuild
 if [ ! -s build/dict.db ] || [ "$DICTBUILD" -nt build/dict.db ]; then
   "$DICTBUILD" freedict build/dict.db
+  "$DICTBUILD" check build/dict.db
 fi
 
 rm -rf dist && mkdir -p dist
