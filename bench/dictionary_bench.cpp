@@ -127,9 +127,9 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::string, std::string>> databases;
   for (int i = 0; i < argc; ++i) {
     if (std::strncmp(argv[i], "--db=", 5) == 0) {
-      std::string spec = argv[i] + 5;
-      size_t equals = spec.find('=');
-      databases.emplace_back(spec.substr(0, equals), spec.substr(equals + 1));
+      std::string named = argv[i] + 5;
+      size_t equals = named.find('=');
+      databases.emplace_back(named.substr(0, equals), named.substr(equals + 1));
     } else {
       rest.push_back(argv[i]);
     }
