@@ -1,0 +1,1199 @@
+#!/usr/bin/env python3
+"""Draws the bitmaps, the icon and the cursors of Zelvani 2006 (lugatix.exe).
+
+Usage: make_art.py OUTDIR
+
+Called by scripts/make-art.sh at build time. Everything is drawn here from code: shapes are
+filled with 4x4 supersampling (our own little rasteriser), text comes from ImageMagick, which
+renders DejaVu Sans through FreeType (hinted and antialiased) into a grey coverage mask that we
+composite ourselves. ImageMagick also reduces the frame to 256 colours. The files are written by
+this module, not by ImageMagick, because its BMP writer silently drops to 1 or 4 bits per pixel
+(or RLE) for images with few colours, and resource bitmaps must be plain 8 bpp.
+
+The output is deterministic: no timestamps, no randomness, fixed fonts.
+
+One function per asset (see "Assets" below); colours live in the palette section at the top.
+"""
+
+import itertools
+import math
+import os
+import struct
+import subprocess
+import sys
+import zlib
+
+FONT_DIR = os.environ.get("ART_FONT_DIR", "/usr/share/fonts/truetype/dejavu")
+SANS = os.path.join(FONT_DIR, "DejaVuSans.ttf")
+SANS_BOLD = os.path.join(FONT_DIR, "DejaVuSans-Bold.ttf")
+CONVERT = os.environ.get("CONVERT", "convert")
+
+
+# ----------------------------------------------------------------------------------------------
+# Palette. The skin is a polished dark steel blue (title bar, edges, bottom panel) around a light
+# chrome menu strip and the Windows 2000/XP classic button face grey, on which the controls sit.
+# ----------------------------------------------------------------------------------------------
+
+def rgb(s):
+    s = s.lstrip("#")
+    return (int(s[0:2], 16), int(s[2:4], 16), int(s[4:6], 16))
+
+
+# window edge
+OUTLINE = rgb("#0B1526")        # 1 px outer edge; also fills what the cut corners remove
+EDGE_LIGHT = rgb("#7E9BC6")     # bevel highlight just inside the outline (light from top left)
+EDGE_SHADOW = rgb("#172A49")    # bevel shadow just inside the outline (bottom, right)
+# title bar: an upper glossy half and a deeper lower half, like polished metal
+TITLE_GLOSS = [(0.0, rgb("#6F8FC0")), (1.0, rgb("#4F70A4"))]
+TITLE_DEEP = [(0.0, rgb("#3E5F94")), (1.0, rgb("#2B4A7E"))]
+TITLE_SEAM = rgb("#13233F")     # dark line between title bar and menu strip
+TITLE_TEXT = rgb("#FFFFFF")
+TITLE_SUBTEXT = rgb("#BFD0EA")
+TEXT_SHADOW = rgb("#0E1C36")
+# body: the side margins and the bottom panel around banner and logo
+BODY = [(0.0, rgb("#34548A")), (1.0, rgb("#2A4778"))]
+BODY_BOTTOM = [(0.0, rgb("#36578D")), (1.0, rgb("#223C68"))]
+SUNKEN_DARK = rgb("#152643")
+SUNKEN_OUTER = rgb("#24406B")
+RAISED_LIGHT = rgb("#6F8EBD")
+RAISED_OUTER = rgb("#4E6D9E")
+# menu strip: light chrome
+CHROME = [(0.0, rgb("#F7F9FC")), (0.55, rgb("#E6EBF2")), (1.0, rgb("#D0D8E4"))]
+CHROME_TOP = rgb("#FFFFFF")
+CHROME_BOTTOM = rgb("#7C8AA3")
+MENU_TEXT = rgb("#1B2C4C")
+MENU_SEP_DARK = rgb("#A2ADBF")
+MENU_SEP_LIGHT = rgb("#FFFFFF")
+# link tab in the menu strip
+TAB_FILL = [(0.0, rgb("#6687BA")), (0.5, rgb("#4869A0")), (0.51, rgb("#3B5C93")), (1.0, rgb("#2E4E84"))]
+TAB_EDGE = rgb("#1B3260")
+TAB_TEXT = rgb("#FFFFFF")
+ACCENT = rgb("#FFC658")         # warm amber accent: the » of the tab, the publisher's emblem
+# content area and the button faces: Windows' COLOR_BTNFACE of the classic scheme
+FACE = rgb("#D4D0C8")
+# caption buttons (minimize, close)
+CAP_EDGE = rgb("#15284A")
+CAP_FILL = [(0.0, rgb("#7D9BC9")), (1.0, rgb("#3F6096"))]
+CAP_GLYPH = rgb("#EEF3FA")
+CAP_HOT_EDGE = rgb("#1A3A70")
+CAP_HOT_FILL = [(0.0, rgb("#C4DAFA")), (1.0, rgb("#5F8DD2"))]
+CAP_CLOSE_HOT_EDGE = rgb("#5C1609")
+CAP_CLOSE_HOT_FILL = [(0.0, rgb("#FFB597")), (1.0, rgb("#D23E1C"))]
+CAP_HOT_GLYPH = rgb("#FFFFFF")
+# banner placeholder
+BANNER_FILL = [(0.0, rgb("#F1F3F7")), (1.0, rgb("#D3D9E3"))]
+BANNER_TEXT = rgb("#4E5E7A")
+BANNER_SUBTEXT = rgb("#7C889C")
+# publisher's logo
+LOGO_PANEL = [(0.0, rgb("#45669B")), (1.0, rgb("#263F69"))]
+LOGO_TEXT = rgb("#FFFFFF")
+LOGO_SUBTEXT = rgb("#A9C0E4")
+EMBLEM_FILL = [(0.0, rgb("#FFD27A")), (1.0, rgb("#DB7A16"))]
+EMBLEM_EDGE = rgb("#6B3A08")
+# magnifier (direction and scan buttons, zoom 1:1)
+LENS_RIM = rgb("#34445E")
+LENS_GLASS = [(0.0, rgb("#F4FAFF")), (1.0, rgb("#86B2E2"))]
+HANDLE = rgb("#8A5420")
+HANDLE_DARK = rgb("#4E2C0B")
+# words on the button faces
+EN_TEXT = rgb("#15377A")        # İngilizce: navy
+TR_TEXT = rgb("#B0131D")        # Türkçe: the red of the Turkish flag, darkened for contrast
+SCAN_TEXT = rgb("#1B2C4C")
+# book (icon, title emblem)
+BOOK_COVER = [(0.0, rgb("#4A7FD6")), (1.0, rgb("#1B3E8A"))]
+BOOK_SPINE = rgb("#142F6B")
+BOOK_EDGE = rgb("#0C1730")
+PAGES = rgb("#F6EED6")
+PAGE_LINES = rgb("#C9B98F")
+BOOK_LETTER = rgb("#FFFFFF")
+GLASS = [(0.0, rgb("#EAF6FF")), (1.0, rgb("#9FD0F2"))]
+RIM = rgb("#C8D2E0")
+HANDLE_LIGHT = rgb("#C47C32")
+# The icon's 16 colours, chosen by hand (an adaptive palette lost the cream of the pages). Entry 0
+# is black: the colour bits of transparent pixels must be black. Every colour of draw_book is
+# here, plus in-between tones for the antialiased edges and the cover's gradient.
+ICON_PALETTE = [rgb(h) for h in (
+    "#000000", "#0C1730", "#142F6B", "#1B3E8A", "#2C5BB0", "#4A7FD6", "#7FA6E4", "#FFFFFF",
+    "#F6EED6", "#C9B98F", "#EAF6FF", "#9FD0F2", "#C8D2E0", "#4E2C0B", "#C47C32", "#6A7488")]
+
+
+# ----------------------------------------------------------------------------------------------
+# A small raster canvas. Coordinates: x right, y down; pixel (x, y) covers the square
+# [x, x+1) x [y, y+1). Rectangles are Windows-style: (left, top, right, bottom), right and
+# bottom exclusive. Colours are (r, g, b) tuples of floats 0..255.
+# ----------------------------------------------------------------------------------------------
+
+def mix(a, b, t):
+    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t)
+
+
+def ramp(stops, t):
+    """The colour at t (0..1) along a list of (position, colour) stops."""
+    t = min(max(t, 0.0), 1.0)
+    for (p0, c0), (p1, c1) in zip(stops, stops[1:]):
+        if t <= p1:
+            return mix(c0, c1, 0.0 if p1 == p0 else (t - p0) / (p1 - p0))
+    return stops[-1][1]
+
+
+class Canvas:
+    def __init__(self, w, h, fill=(0, 0, 0), transparent=False):
+        self.w, self.h = w, h
+        self.px = [tuple(map(float, fill))] * (w * h)
+        self.integral = False     # True when px holds the int tuples read from a stored file
+        # Only the icon needs an alpha channel (its silhouette becomes the AND mask).
+        self.alpha = [0.0] * (w * h) if transparent else None
+
+    def get(self, x, y):
+        return self.px[y * self.w + x]
+
+    def put(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y * self.w + x] = tuple(map(float, c))
+            if self.alpha is not None:
+                self.alpha[y * self.w + x] = 1.0
+
+    def blend(self, x, y, c, k):
+        """Paints colour c over pixel (x, y) with coverage k (0..1)."""
+        if k <= 0.0 or not (0 <= x < self.w and 0 <= y < self.h):
+            return
+        k = min(k, 1.0)
+        i = y * self.w + x
+        o = self.px[i]
+        if self.alpha is None:
+            self.px[i] = (o[0] + (c[0] - o[0]) * k, o[1] + (c[1] - o[1]) * k, o[2] + (c[2] - o[2]) * k)
+            return
+        a0 = self.alpha[i]
+        a = k + a0 * (1.0 - k)
+        if a > 0.0:
+            w0 = a0 * (1.0 - k)
+            self.px[i] = tuple((c[j] * k + o[j] * w0) / a for j in range(3))
+        self.alpha[i] = a
+
+    def rect(self, x0, y0, x1, y1, c):
+        x0, x1 = max(x0, 0), min(x1, self.w)
+        c = tuple(map(float, c))
+        for y in range(max(y0, 0), min(y1, self.h)):
+            if x1 > x0:
+                self.px[y * self.w + x0:y * self.w + x1] = [c] * (x1 - x0)
+                if self.alpha is not None:
+                    self.alpha[y * self.w + x0:y * self.w + x1] = [1.0] * (x1 - x0)
+
+    def hline(self, y, x0, x1, c, k=1.0):
+        """A horizontal line from x0 to x1 inclusive."""
+        for x in range(x0, x1 + 1):
+            self.blend(x, y, c, k)
+
+    def vline(self, x, y0, y1, c, k=1.0):
+        """A vertical line from y0 to y1 inclusive."""
+        for y in range(y0, y1 + 1):
+            self.blend(x, y, c, k)
+
+    def vgradient(self, x0, y0, x1, y1, stops):
+        n = max(y1 - y0 - 1, 1)
+        for y in range(y0, y1):
+            self.rect(x0, y, x1, y + 1, ramp(stops, (y - y0) / n))
+
+    def fill(self, shape, colour, ss=4, opacity=1.0):
+        """Fills a shape, antialiased by ss x ss supersampling. colour is a colour or a function
+        (x, y) -> colour of the pixel coordinates, for gradients inside a shape."""
+        bx0, by0, bx1, by1 = shape.bbox
+        inside = shape.inside
+        offs = [(i + 0.5) / ss for i in range(ss)]
+        n = ss * ss
+        for y in range(max(int(by0) - 1, 0), min(int(by1) + 2, self.h)):
+            for x in range(max(int(bx0) - 1, 0), min(int(bx1) + 2, self.w)):
+                hits = 0
+                for oy in offs:
+                    for ox in offs:
+                        if inside(x + ox, y + oy):
+                            hits += 1
+                if hits:
+                    c = colour(x, y) if callable(colour) else colour
+                    self.blend(x, y, c, opacity * hits / n)
+
+    def paste(self, other, x0, y0):
+        if other.alpha is None and self.alpha is None and x0 >= 0 and x0 + other.w <= self.w:
+            for y in range(max(0, -y0), min(other.h, self.h - y0)):
+                at = (y0 + y) * self.w + x0
+                self.px[at:at + other.w] = other.px[y * other.w:(y + 1) * other.w]
+            return
+        for y in range(other.h):
+            for x in range(other.w):
+                if other.alpha is None:
+                    self.put(x0 + x, y0 + y, other.get(x, y))
+                else:
+                    self.blend(x0 + x, y0 + y, other.get(x, y), other.alpha[y * other.w + x])
+
+    def crop(self, x0, y0, x1, y1):
+        out = Canvas(x1 - x0, y1 - y0)
+        out.px = [p for y in range(y0, y1) for p in self.px[y * self.w + x0:y * self.w + x1]]
+        return out
+
+    def copy(self):
+        out = Canvas(self.w, self.h)
+        out.px = list(self.px)
+        out.alpha = None if self.alpha is None else list(self.alpha)
+        return out
+
+    def scaled(self, k):
+        """Nearest-neighbour enlargement, for previews."""
+        out = Canvas(self.w * k, self.h * k)
+        for y in range(out.h):
+            for x in range(out.w):
+                out.px[y * out.w + x] = self.px[(y // k) * self.w + x // k]
+        out.integral = self.integral
+        return out
+
+    def ints(self):
+        if self.integral:
+            return self.px
+        return [(int(r + 0.5), int(g + 0.5), int(b + 0.5)) for r, g, b in self.px]
+
+
+# Shapes: an inside test over continuous coordinates and a bounding box (x0, y0, x1, y1).
+
+class Shape:
+    def __init__(self, inside, bbox):
+        self.inside, self.bbox = inside, bbox
+
+    def __sub__(self, other):
+        return Shape(lambda x, y: self.inside(x, y) and not other.inside(x, y), self.bbox)
+
+    def __and__(self, other):
+        a, b = self.bbox, other.bbox
+        return Shape(lambda x, y: self.inside(x, y) and other.inside(x, y),
+                     (max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3])))
+
+    def __or__(self, other):
+        a, b = self.bbox, other.bbox
+        return Shape(lambda x, y: self.inside(x, y) or other.inside(x, y),
+                     (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3])))
+
+
+def box(x0, y0, x1, y1):
+    return Shape(lambda x, y: x0 <= x < x1 and y0 <= y < y1, (x0, y0, x1, y1))
+
+
+def rounded(x0, y0, x1, y1, r):
+    def inside(x, y):
+        if not (x0 <= x < x1 and y0 <= y < y1):
+            return False
+        cx = min(max(x, x0 + r), x1 - r)
+        cy = min(max(y, y0 + r), y1 - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    return Shape(inside, (x0, y0, x1, y1))
+
+
+def disc(cx, cy, r):
+    return Shape(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, (cx - r, cy - r, cx + r, cy + r))
+
+
+def capsule(ax, ay, bx, by, width):
+    """A thick line with round ends."""
+    dx, dy = bx - ax, by - ay
+    ll = dx * dx + dy * dy
+    r2 = (width / 2.0) ** 2
+
+    def inside(x, y):
+        t = 0.0 if ll == 0 else min(max(((x - ax) * dx + (y - ay) * dy) / ll, 0.0), 1.0)
+        return (x - ax - t * dx) ** 2 + (y - ay - t * dy) ** 2 <= r2
+    w = width / 2.0
+    return Shape(inside, (min(ax, bx) - w, min(ay, by) - w, max(ax, bx) + w, max(ay, by) + w))
+
+
+def polygon(pts):
+    def inside(x, y):
+        hit = False
+        j = len(pts) - 1
+        for i in range(len(pts)):
+            xi, yi = pts[i]
+            xj, yj = pts[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                hit = not hit
+            j = i
+        return hit
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    return Shape(inside, (min(xs), min(ys), max(xs), max(ys)))
+
+
+def vgrad_in(stops, y0, y1):
+    """A colour function for Canvas.fill: a vertical gradient from y0 to y1."""
+    n = max(y1 - y0 - 1, 1)
+    return lambda x, y: ramp(stops, (y - y0) / n)
+
+
+# ----------------------------------------------------------------------------------------------
+# Text. ImageMagick renders white text on black into an 8-bit grey image: the coverage mask.
+# ----------------------------------------------------------------------------------------------
+
+class Text:
+    """The ink of a rendered string: coverage rows, trimmed to the ink's columns and rows,
+    with the baseline's row within them."""
+
+    def __init__(self, w, h, cov, baseline):
+        self.w, self.h, self.cov, self.baseline = w, h, cov, baseline
+
+
+_text_cache = {}
+
+
+def text(s, font=SANS, size=11, spacing=0.0):
+    key = (s, font, size, spacing)
+    if key in _text_cache:
+        return _text_cache[key]
+    # "%" and a leading "@" mean something to -annotate; none of our strings needs them.
+    assert "%" not in s and not s.startswith("@") and "\\" not in s, s
+    w = int(len(s) * (size + spacing + 2)) + 16
+    h = size * 2 + 8
+    base = int(size * 1.4) + 2
+    cmd = [CONVERT, "-size", "%dx%d" % (w, h), "xc:black", "-font", font, "-pointsize", str(size),
+           "-kerning", str(spacing), "-fill", "white", "-annotate", "+4+%d" % base, s,
+           "-depth", "8", "gray:-"]
+    data = subprocess.run(cmd, check=True, stdout=subprocess.PIPE).stdout
+    if len(data) != w * h:
+        sys.exit("make_art: ImageMagick gave %d bytes for the text %r, not %d" % (len(data), s, w * h))
+    cols = [x for x in range(w) if any(data[y * w + x] for y in range(h))]
+    rows = [y for y in range(h) if any(data[y * w: y * w + w])]
+    x0, x1, y0, y1 = cols[0], cols[-1] + 1, rows[0], rows[-1] + 1
+    cov = [[data[y * w + x] / 255.0 for x in range(x0, x1)] for y in range(y0, y1)]
+    t = Text(x1 - x0, y1 - y0, cov, base - y0)
+    _text_cache[key] = t
+    return t
+
+
+def draw_text(c, t, x, baseline, colour, opacity=1.0):
+    """Draws the ink of t with its left edge at x and its baseline on row baseline."""
+    top = baseline - t.baseline
+    for j, row in enumerate(t.cov):
+        for i, k in enumerate(row):
+            if k:
+                c.blend(x + i, top + j, colour, k * opacity)
+
+
+def draw_text_shadowed(c, t, x, baseline, colour, shadow, opacity=0.55):
+    draw_text(c, t, x + 1, baseline + 1, shadow, opacity)
+    draw_text(c, t, x, baseline, colour)
+
+
+def centred(t, x0, x1):
+    """The left edge that centres t's ink between x0 and x1 (exclusive)."""
+    return x0 + (x1 - x0 - t.w) // 2
+
+
+# ----------------------------------------------------------------------------------------------
+# Shared glyphs: the magnifier, the book, the publisher's emblem.
+# ----------------------------------------------------------------------------------------------
+
+def draw_magnifier(c, cx, cy, r, handle_len):
+    """A magnifying glass: lens centred on (cx, cy) with outer radius r, handle to the lower right."""
+    rim = LENS_RIM
+    # handle first, so the rim overlaps its end
+    d = 1 / math.sqrt(2)
+    hx0, hy0 = cx + (r - 0.6) * d, cy + (r - 0.6) * d
+    hx1, hy1 = hx0 + handle_len * d, hy0 + handle_len * d
+    c.fill(capsule(hx0, hy0, hx1, hy1, 2.9), HANDLE_DARK)
+    c.fill(capsule(hx0 + 0.9 * d, hy0 + 0.9 * d, hx1 - 0.5 * d, hy1 - 0.5 * d, 1.3), HANDLE)
+    c.fill(disc(cx, cy, r), rim)
+    c.fill(disc(cx, cy, r - 1.25), vgrad_in(LENS_GLASS, int(cy - r), int(cy + r)))
+    # a glint on the glass, upper left
+    c.fill(disc(cx - r * 0.32, cy - r * 0.32, r * 0.26), (255, 255, 255), opacity=0.9)
+
+
+def draw_book(c, ox, oy, s, letter=True):
+    """The program's emblem, designed on a 32 x 32 grid, drawn at (ox, oy) scaled by s: a blue
+    dictionary with a white Z on its cover, its pages showing, and a magnifier over its corner."""
+    def P(x, y):
+        return (ox + x * s, oy + y * s)
+
+    def R(x0, y0, x1, y1, r):
+        a, b = P(x0, y0)
+        e, f = P(x1, y1)
+        return rounded(a, b, e, f, r * s)
+
+    # page block behind the cover: shows at the right and at the bottom
+    c.fill(R(6, 4, 27.5, 29.5, 1.5), BOOK_EDGE)
+    c.fill(R(7, 5, 26.5, 28.5, 1.0), PAGES)
+    for i in range(3):   # page edges
+        yy = 26.2 + i * 0.9
+        a, b = P(8, yy)
+        e, f = P(26, yy + 0.45)
+        c.fill(box(a, b, e, f), PAGE_LINES, opacity=0.8)
+    # cover
+    c.fill(R(3, 2, 24.5, 26.5, 2.0), BOOK_EDGE)
+    y0, y1 = int(oy + 2 * s), int(oy + 26.5 * s)
+    c.fill(R(4, 3, 23.5, 25.5, 1.4), vgrad_in(BOOK_COVER, y0, y1))
+    c.fill(R(4, 3, 8, 25.5, 1.4), BOOK_SPINE)
+    a, b = P(8, 3)
+    e, f = P(8.8, 25.5)
+    c.fill(box(a, b, e, f), (120, 160, 225), opacity=0.8)
+    if letter:
+        # a bold Z: top bar, diagonal, bottom bar
+        z = [(10, 5.5), (19.5, 5.5), (19.5, 8.2), (13.6, 13.4), (19.5, 13.4), (19.5, 16), (9.8, 16),
+             (9.8, 13.4), (15.7, 8.2), (10, 8.2)]
+        c.fill(polygon([P(x, y) for x, y in z]), BOOK_LETTER)
+    # magnifier over the lower right corner
+    mx, my = P(22, 21.5)
+    d = 1 / math.sqrt(2)
+    r = 6.2 * s
+    hx0, hy0 = mx + r * d, my + r * d
+    hx1, hy1 = P(30.2, 29.7)
+    c.fill(capsule(hx0 - 0.5 * s, hy0 - 0.5 * s, hx1, hy1, 4.2 * s), HANDLE_DARK)
+    c.fill(capsule(hx0 + 0.4 * s, hy0 + 0.4 * s, hx1 - 0.9 * s, hy1 - 0.9 * s, 1.8 * s), HANDLE_LIGHT)
+    c.fill(disc(mx, my, r + 0.9 * s), BOOK_EDGE)
+    c.fill(disc(mx, my, r), RIM)
+    c.fill(disc(mx, my, r - 1.4 * s), vgrad_in(GLASS, int(my - r), int(my + r)))
+    c.fill(disc(mx - r * 0.33, my - r * 0.33, r * 0.27), (255, 255, 255))
+
+
+# The 16 x 16 form of the program's emblem, for the title bar, drawn pixel by pixel: the 32 x 32
+# design scaled down lands on half pixels and blurs. Same book, Z and magnifier as the icon.
+SMALL_EMBLEM = [
+    "kkkkkkkkkkkk....",
+    "kssBBBBBBBBkk...",
+    "kssBWWWWWWBkpk..",
+    "kssBBBBBWWBkpk..",
+    "kssbbbbWWbbkpk..",
+    "kssbbbWWbbbkpk..",
+    "kssbbWWbbbbkpk..",
+    "kssbWWWWWWbkpk..",
+    "kssdddddddkkkk..",
+    "kssddddddkWGGk..",
+    "kssdddddkWGGggk.",
+    "kssdddddkGggggk.",
+    "kkkkkkkkkgggggk.",
+    ".kpppppppkgggkh.",
+    ".kkkkkkkkkkkkhHh",
+    "..............hh",
+]
+SMALL_EMBLEM_COLOURS = {
+    "k": BOOK_EDGE, "s": BOOK_SPINE, "B": rgb("#4A7FD6"), "b": rgb("#2C5BB0"), "d": rgb("#1B3E8A"),
+    "W": rgb("#FFFFFF"), "p": PAGES, "G": rgb("#EAF6FF"), "g": rgb("#A9D6F4"), "h": HANDLE_DARK,
+    "H": HANDLE_LIGHT,
+}
+
+
+def draw_small_emblem(c, x0, y0):
+    for y, row in enumerate(SMALL_EMBLEM):
+        for x, ch in enumerate(row):
+            if ch != ".":
+                c.put(x0 + x, y0 + y, SMALL_EMBLEM_COLOURS[ch])
+
+
+def draw_emblem(c, x0, y0, size):
+    """The publisher's emblem: an amber tile with a white T whose bar is an open book."""
+    s = size / 20.0
+
+    def P(x, y):
+        return (x0 + x * s, y0 + y * s)
+    c.fill(rounded(x0, y0, x0 + size, y0 + size, 3.5 * s), EMBLEM_EDGE)
+    c.fill(rounded(x0 + 1, y0 + 1, x0 + size - 1, y0 + size - 1, 2.8 * s),
+           vgrad_in(EMBLEM_FILL, y0 + 1, y0 + size - 1))
+    # a soft gloss on the upper half of the tile
+    c.fill(rounded(x0 + 2, y0 + 1.5, x0 + size - 2, y0 + size * 0.48, 2.2 * s), (255, 255, 255),
+           opacity=0.25)
+    # open book pages: two slightly drooping leaves meeting at the spine
+    left = [P(3.2, 5.2), P(9.4, 6.2), P(9.4, 9.0), P(3.2, 8.0)]
+    right = [P(10.6, 6.2), P(16.8, 5.2), P(16.8, 8.0), P(10.6, 9.0)]
+    stem = [P(8.4, 9.6), P(11.6, 9.6), P(11.6, 17.0), P(8.4, 17.0)]
+    for pts in (left, right, stem):
+        c.fill(polygon([(x + 0.6 * s, y + 0.6 * s) for x, y in pts]), EMBLEM_EDGE, opacity=0.45)
+        c.fill(polygon(pts), (255, 255, 255))
+
+
+# ----------------------------------------------------------------------------------------------
+# Assets. Each function returns a Canvas of the exact size of its file.
+# ----------------------------------------------------------------------------------------------
+
+FRAME_W, FRAME_H = 412, 336
+CUT = 5                                       # the window region cuts each corner by 5 px
+MINIMIZE_AT = (378, 8)                        # caption glyphs, 11 x 11 each
+CLOSE_AT = (393, 8)
+CAPTION_GLYPH = 11
+MENU_TITLES = [("Dosya", (4, 25, 61, 44)), ("Sözlük", (64, 25, 119, 44)), ("Yardım", (122, 25, 176, 44))]
+LINK_TAB = (234, 27, 400, 43)
+CONTENT = (7, 46, 406, 277)
+BANNER = (8, 284, 307, 332)
+LOGO = (311, 284, 405, 332)
+
+
+def draw_caption_button(c, x0, y0, kind, hot):
+    """A caption glyph, 11 x 11: a small rounded glass button with a minus or a cross."""
+    n = CAPTION_GLYPH
+    if not hot:
+        edge, fill, glyph = CAP_EDGE, CAP_FILL, CAP_GLYPH
+    elif kind == "close":
+        edge, fill, glyph = CAP_CLOSE_HOT_EDGE, CAP_CLOSE_HOT_FILL, CAP_HOT_GLYPH
+    else:
+        edge, fill, glyph = CAP_HOT_EDGE, CAP_HOT_FILL, CAP_HOT_GLYPH
+    c.fill(rounded(x0, y0, x0 + n, y0 + n, 2.6), edge)
+    c.fill(rounded(x0 + 1, y0 + 1, x0 + n - 1, y0 + n - 1, 1.8), vgrad_in(fill, y0 + 1, y0 + n - 1))
+    # gloss line along the top inside
+    c.hline(y0 + 1, x0 + 2, x0 + n - 3, (255, 255, 255), 0.45)
+    if kind == "minimize":
+        c.rect(x0 + 3, y0 + 7, x0 + 8, y0 + 9, glyph)
+    else:
+        # a bold 5 x 5 cross, pixel by pixel: antialiased diagonals blur at this size
+        for dy, row in enumerate(("XX.XX", ".XXX.", "..X..", ".XXX.", "XX.XX")):
+            for dx, ch in enumerate(row):
+                if ch == "X":
+                    c.put(x0 + 3 + dx, y0 + 3 + dy, glyph)
+
+
+def draw_window_edge(c):
+    """The 1 px outline along the cut-corner polygon of the window region, with a bevel line
+    inside it. Pixels outside the polygon get the outline colour, so that whichever way the
+    region rounds its diagonal edges, the visible edge is dark."""
+    w, h = c.w, c.h
+    for y in range(h):
+        for x in range(w):
+            # distance in steps from each corner along the diagonal
+            d = min(x + y, (w - 1 - x) + y, x + (h - 1 - y), (w - 1 - x) + (h - 1 - y))
+            edge = min(x, y, w - 1 - x, h - 1 - y)
+            if d <= CUT or edge == 0:
+                c.put(x, y, OUTLINE)
+            elif d == CUT + 1 or edge == 1:
+                # light on the top and left, shadow on the bottom and right
+                lit = (y == 1 or x == 1 or (x + y == CUT + 1)) and not (h - 1 - y <= 1 or w - 1 - x <= 1)
+                c.put(x, y, EDGE_LIGHT if lit else EDGE_SHADOW)
+
+
+def draw_title_bar(c):
+    w = c.w
+    c.vgradient(0, 0, w, 12, TITLE_GLOSS)
+    c.vgradient(0, 12, w, 22, TITLE_DEEP)
+    c.hline(22, 0, w - 1, TITLE_SEAM)
+    # a faint sheen along the top, fading out to the right
+    for x in range(w):
+        c.blend(x, 2, (255, 255, 255), 0.18 * (1 - x / w))
+    # emblem, then the title and what the program is
+    draw_small_emblem(c, 7, 4)
+    title = text("Zelvani 2006", SANS_BOLD, 12)
+    draw_text_shadowed(c, title, 28, 16, TITLE_TEXT, TEXT_SHADOW)
+    sub = text("İngilizce ⇄ Türkçe Teknik Sözlük", SANS, 10)
+    draw_text(c, sub, 28 + title.w + 10, 16, TITLE_SUBTEXT)
+    draw_caption_button(c, *MINIMIZE_AT, "minimize", False)
+    draw_caption_button(c, *CLOSE_AT, "close", False)
+
+
+def draw_menu_strip(c):
+    x0, x1 = 2, c.w - 2
+    c.vgradient(x0, 23, x1, 45, CHROME)
+    c.hline(23, x0, x1 - 1, CHROME_TOP)
+    c.hline(45, x0, x1 - 1, CHROME_BOTTOM)
+    for label, (l, t, r, b) in MENU_TITLES:
+        ink = text(label, SANS_BOLD, 11)
+        draw_text(c, ink, centred(ink, l, r), 38, MENU_TEXT)
+    for x in (62, 120):                      # separators between the titles
+        c.vline(x, 28, 41, MENU_SEP_DARK)
+        c.vline(x + 1, 28, 41, MENU_SEP_LIGHT)
+    draw_link_tab(c)
+
+
+def draw_link_tab(c):
+    l, t, r, b = LINK_TAB
+    # a folder tab: rounded top corners, square bottom, standing on the strip
+    outer = rounded(l, t, r, b + 6, 5) & box(l, t, r, b)
+    inner = rounded(l + 1, t + 1, r - 1, b + 6, 4) & box(l + 1, t + 1, r - 1, b)
+    c.fill(outer, TAB_EDGE)
+    c.fill(inner, vgrad_in(TAB_FILL, t + 1, b))
+    c.hline(t + 1, l + 4, r - 5, (255, 255, 255), 0.35)
+    words = text("Tarvos Teknik Kitaplar", SANS_BOLD, 10)
+    arrow = text("»", SANS_BOLD, 13)
+    total = words.w + 4 + arrow.w
+    x = l + (r - l - total) // 2
+    draw_text_shadowed(c, words, x, b - 5, TAB_TEXT, TEXT_SHADOW, 0.6)
+    draw_text_shadowed(c, arrow, x + words.w + 4, b - 5, ACCENT, TEXT_SHADOW, 0.6)
+
+
+def draw_body(c):
+    """Side margins and the bottom panel: the steel body of the window."""
+    w, h = c.w, c.h
+    c.vgradient(0, 46, w, 278, BODY)
+    c.vgradient(0, 278, w, h, BODY_BOTTOM)
+    l, t, r, b = CONTENT
+    c.rect(l, t, r, b, FACE)
+    # the content sits sunken in the body: dark on the left, light on the right and bottom
+    c.vline(l - 1, t, b, SUNKEN_DARK)
+    c.vline(r, t, b, RAISED_LIGHT)
+    c.hline(b, l - 1, r, RAISED_LIGHT)
+
+
+def draw_banner_placeholder(c):
+    l, t, r, b = BANNER
+    # a two-line sunken bevel outside the banner rectangle, which the banner covers at run time
+    c.hline(t - 2, l - 2, r, SUNKEN_OUTER)
+    c.vline(l - 2, t - 2, b, SUNKEN_OUTER)
+    c.hline(t - 1, l - 1, r, SUNKEN_DARK)
+    c.vline(l - 1, t - 1, b, SUNKEN_DARK)
+    c.hline(b, l - 1, r, RAISED_LIGHT)
+    c.vline(r, t - 1, b, RAISED_LIGHT)
+    c.hline(b + 1, l - 2, r + 1, RAISED_OUTER)
+    c.vline(r + 1, t - 2, b + 1, RAISED_OUTER)
+    c.vgradient(l, t, r, b, BANNER_FILL)
+    emblem = 22
+    name = text("Tarvos Yayıncılık", SANS_BOLD, 12)
+    line = text("Teknik kitaplar, sözlükler ve eğitim setleri", SANS, 9)
+    block = emblem + 8 + max(name.w, line.w)
+    x = l + (r - l - block) // 2
+    draw_emblem(c, x, t + 13, emblem)
+    draw_text(c, name, x + emblem + 8, t + 23, BANNER_TEXT)
+    draw_text(c, line, x + emblem + 8, t + 36, BANNER_SUBTEXT)
+
+
+def draw_logo(c):
+    l, t, r, b = LOGO
+    c.fill(rounded(l, t, r, b, 4), OUTLINE)
+    c.fill(rounded(l + 1, t + 1, r - 1, b - 1, 3), RAISED_LIGHT)
+    c.fill(rounded(l + 1, t + 2, r - 1, b - 1, 3), vgrad_in(LOGO_PANEL, t + 2, b - 1))
+    emblem = 24
+    draw_emblem(c, l + 5, t + 12, emblem)
+    name = text("Tarvos", SANS_BOLD, 15)
+    sub = text("YAYINCILIK", SANS_BOLD, 7, spacing=0.8)
+    tx = l + 5 + emblem + 6
+    draw_text_shadowed(c, name, tx, t + 26, LOGO_TEXT, TEXT_SHADOW, 0.7)
+    draw_text(c, sub, tx + (name.w - sub.w) // 2, t + 36, LOGO_SUBTEXT)
+
+
+def frame():
+    """frame.bmp, 412 x 336: the whole surface of the main window."""
+    c = Canvas(FRAME_W, FRAME_H, OUTLINE)
+    draw_body(c)
+    draw_title_bar(c)
+    draw_menu_strip(c)
+    draw_banner_placeholder(c)
+    draw_logo(c)
+    draw_window_edge(c)
+    return c
+
+
+def caption_hot(base, at, kind):
+    """butminimizehl.bmp / butclosehl.bmp, 11 x 11: the lit glyph over the very pixels of the
+    frame, so that its rounded corners blend into the title bar as the normal glyph does."""
+    c = base.copy()
+    draw_caption_button(c, at[0], at[1], kind, True)
+    return c.crop(at[0], at[1], at[0] + CAPTION_GLYPH, at[1] + CAPTION_GLYPH)
+
+
+def inactive(c):
+    """The grey form of a face: every pixel keeps its lightness difference from the button face,
+    reduced, in the face's own hue; so the background stays exactly the face colour."""
+    fl = 0.299 * FACE[0] + 0.587 * FACE[1] + 0.114 * FACE[2]
+    out = c.copy()
+    out.px = [tuple(FACE[j] + ((0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) - fl) * 0.62
+                    for j in range(3)) for p in c.px]
+    return out
+
+
+# The three button faces share one small magnifier and one type: DejaVu Sans Bold 10 px, whose
+# İngilizce just fits 65 px beside the lens with room to breathe.
+FACE_LENS_R, FACE_HANDLE = 4.4, 4.0
+FACE_LENS_W = 12                          # the magnifier's width in pixels, handle included
+FACE_FONT = (SANS_BOLD, 10)
+
+
+def magnifier_and_word(w, h, word, colour, baseline):
+    """A button face: the magnifier at the left, the word centred in the rest."""
+    c = Canvas(w, h, FACE)
+    top = (h - 13) // 2                   # the magnifier is about 13 px tall
+    draw_magnifier(c, FACE_LENS_R + 0.6, top + FACE_LENS_R + 0.6, FACE_LENS_R, FACE_HANDLE)
+    ink = text(word, *FACE_FONT)
+    x = FACE_LENS_W + (w - FACE_LENS_W - ink.w) // 2
+    draw_text(c, ink, x, baseline, colour)
+    return c
+
+
+def en2tr():
+    """en2tr.bmp, 65 x 16: English to Turkish; the word is İngilizce, in navy."""
+    return magnifier_and_word(65, 16, "İngilizce", EN_TEXT, 12)
+
+
+def tr2en():
+    """tr2en.bmp, 63 x 16: Turkish to English; the word is Türkçe, in Turkish red."""
+    return magnifier_and_word(63, 16, "Türkçe", TR_TEXT, 12)
+
+
+def search():
+    """search.bmp, 49 x 17: the scan button's face, a magnifier and Tara (scan)."""
+    return magnifier_and_word(49, 17, "Tara", SCAN_TEXT, 12)
+
+
+def paste():
+    """paste.bmp, 13 x 16: a clipboard with a sheet of paper."""
+    c = Canvas(13, 16, FACE)
+    c.fill(rounded(0, 2, 13, 16, 1.6), rgb("#5A3812"))                 # board
+    c.fill(rounded(1, 3, 12, 15, 1.0), vgrad_in([(0, rgb("#C98D48")), (1, rgb("#94601F"))], 3, 15))
+    c.rect(3, 5, 11, 15, rgb("#8C8C8C"))                               # paper shadow
+    c.rect(2, 4, 10, 14, rgb("#FFFFFF"))                               # paper
+    for y in (7, 9, 11):
+        c.hline(y, 3, 8, rgb("#8FA3BF"))
+    c.hline(12, 3, 6, rgb("#8FA3BF"))
+    c.fill(rounded(3.5, 0, 9.5, 4.5, 1.2), rgb("#3A3F48"))             # clip
+    c.fill(rounded(4.5, 1, 8.5, 3.5, 0.6), vgrad_in([(0, rgb("#F2F4F7")), (1, rgb("#9EA6B2"))], 1, 4))
+    c.rect(5, 0, 8, 1, rgb("#3A3F48"))
+    return c
+
+
+# a 3 x 5 pixel font for the 1:1 of the zoom button, drawn by hand for crispness
+DIGIT_ONE = [".X", "XX", ".X", ".X", ".X"]
+COLON = ["", "X", "", "X", ""]
+
+
+def zoom11():
+    """zoom11.bmp, 17 x 16: zoom 1:1, a magnifier with 1:1 on its glass."""
+    c = Canvas(17, 16, FACE)
+    draw_magnifier(c, 7.0, 7.0, 6.7, 6.2)
+    ink = rgb("#13305F")
+    # 1:1 = 2 + 1 + 1 + 1 + 2 = 7 px wide, 5 px tall, centred on the glass
+    x0, y0 = 4, 5
+    for dy in range(5):
+        for dx, ch in enumerate(DIGIT_ONE[dy]):
+            if ch == "X":
+                c.put(x0 + dx, y0 + dy, ink)
+                c.put(x0 + 5 + dx, y0 + dy, ink)
+        if COLON[dy] == "X":
+            c.put(x0 + 3, y0 + dy, ink)
+    return c
+
+
+def zoomall():
+    """zoomall.bmp, 17 x 16: zoom to fit, a small picture with four arrows pointing out to the
+    corners. Pixel art: at this size crisp pixels read better than antialiased diagonals."""
+    c = Canvas(17, 16, FACE)
+    frame_c = rgb("#34445E")
+    # the picture: sky, a meadow and a sun, 7 x 6 in the middle
+    c.rect(5, 5, 12, 11, frame_c)
+    c.rect(6, 6, 11, 10, rgb("#A8D4F4"))
+    c.rect(6, 8, 11, 10, rgb("#5E9F3E"))
+    c.put(9, 7, rgb("#F2B51D"))
+    arrow = rgb("#1D4E9E")
+    for sx, sy, ox, oy in ((1, 1, 0, 0), (-1, 1, 16, 0), (1, -1, 0, 15), (-1, -1, 16, 15)):
+        for dy in range(4):                  # a solid head in the corner ...
+            for dx in range(4 - dy):
+                c.put(ox + sx * dx, oy + sy * dy, arrow)
+        for i in (2, 3, 4):                  # ... and its shaft towards the picture
+            c.put(ox + sx * i, oy + sy * i, arrow)
+    return c
+
+
+def icon():
+    """lugatix.ico: 32 x 32 with transparency (the AND mask), reduced to 16 colours on writing."""
+    c = Canvas(32, 32, (0, 0, 0), transparent=True)
+    draw_book(c, 0, 0, 1.0)
+    return c
+
+
+# Cursors: 32 x 32, one character a pixel. X black, o white, . transparent.
+
+def _rows(spans):
+    """Cursor rows for the palm: each (left, right) is a row with black at left and right and
+    white between them."""
+    return ["." * l + "X" + "o" * (r - l - 1) + "X" + "." * (31 - r) for l, r in spans]
+
+
+HAND = [  # hot spot (11, 6): the top of the fingertip
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "..........XXX...................",
+    ".........XoooX..................",
+    ".........XoooX..................",
+    ".........XoooX..................",
+    ".........XoooX..................",
+    ".........XoooXXXX...............",
+    ".........XoooXoooXXXX...........",
+    ".........XoooXoooXoooX..........",
+    ".........XoooXoooXoooXXX........",
+    ".........XoooXoooXoooXooX.......",
+    "....XX...XoooooooXoooXooX.......",
+    "...XooX..XoooooooooooXooX.......",
+    "...XoooX.XooooooooooooooX.......",
+    "...XooooXXooooooooooooooX.......",
+] + _rows([(4, 24), (4, 24), (5, 24), (5, 24), (6, 23), (6, 23), (7, 23), (7, 23)]) + [
+    "........XXXXXXXXXXXXXXX.........",
+    "................................",
+    "................................",
+    "................................",
+]
+
+GRAB = [  # hot spot (16, 14): the middle of the palm
+    "................................",
+    "................................",
+    "..............XXX...............",
+    ".............XoooXXXX...........",
+    "..........XXXXoooXoooX..........",
+    ".........XoooXoooXoooX..........",
+    ".........XoooXoooXoooXXX........",
+    ".........XoooXoooXoooXooX.......",
+    "..XX.....XoooXoooXoooXooX.......",
+    ".XooX....XoooXoooXoooXooX.......",
+    ".XoooX...XoooXoooXoooXooX.......",
+    "..XoooX..XoooXoooXoooXooX.......",
+    "..XooooX.XoooXoooXoooXooX.......",
+    "...XooooXXoooooooooooooooX......",
+] + _rows([(4, 25), (4, 25), (5, 25), (5, 25), (6, 25), (6, 24), (7, 24), (7, 24), (8, 23),
+           (8, 23), (9, 22), (9, 22)]) + [
+    ".........XXXXXXXXXXXXXX.........",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+]
+
+CURSORS = {"hand.cur": (HAND, (11, 6)), "grab.cur": (GRAB, (16, 14))}
+
+
+# ----------------------------------------------------------------------------------------------
+# Writers: 8 bpp BMP, 16-colour ICO, monochrome CUR, and PNG for the previews.
+# ----------------------------------------------------------------------------------------------
+
+def quantize(pixels, w, h, colours):
+    """Reduces a list of (r, g, b) ints to at most `colours` colours with ImageMagick, without
+    dithering (dither noise would spoil small text and flat faces). Returns the new pixel list."""
+    if len(set(pixels)) <= colours:
+        return pixels
+    ppm = b"P6\n%d %d\n255\n" % (w, h) + bytes(v for p in pixels for v in p)
+    out = subprocess.run([CONVERT, "ppm:-", "+dither", "-colors", str(colours), "-depth", "8", "rgb:-"],
+                         input=ppm, stdout=subprocess.PIPE, check=True).stdout
+    if len(out) != w * h * 3:
+        sys.exit("make_art: ImageMagick's colour reduction gave %d bytes, not %d" % (len(out), w * h * 3))
+    return [tuple(out[i:i + 3]) for i in range(0, len(out), 3)]
+
+
+def write_bmp8(path, c):
+    """A Windows BMP: BITMAPFILEHEADER + BITMAPINFOHEADER, 8 bpp, 256-entry palette, bottom-up,
+    uncompressed. Returns the pixels as stored (after colour reduction)."""
+    w, h = c.w, c.h
+    pixels = quantize(c.ints(), w, h, 256)
+    palette = sorted(set(pixels))
+    index = {p: i for i, p in enumerate(palette)}
+    stride = (w + 3) & ~3
+    rows = []
+    for y in range(h - 1, -1, -1):                      # bottom-up
+        row = bytes(index[p] for p in pixels[y * w:(y + 1) * w])
+        rows.append(row + b"\0" * (stride - w))
+    bits = b"".join(rows)
+    pal = b"".join(bytes((b, g, r, 0)) for r, g, b in palette) + b"\0" * 4 * (256 - len(palette))
+    offset = 14 + 40 + len(pal)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 8, 0, len(bits), 2835, 2835, 256, 0)
+    head = struct.pack("<2sIHHI", b"BM", offset + len(bits), 0, 0, offset)
+    with open(path, "wb") as f:
+        f.write(head + info + pal + bits)
+    return pixels
+
+
+def write_ico16(path, c):
+    """An .ico with one 32 x 32 image, 4 bpp (16 colours) with an AND mask. Palette entry 0 is
+    black: transparent pixels are black in the colour bits and set in the mask, as Windows wants.
+    Returns (pixels, opaque) as stored."""
+    w, h = c.w, c.h
+    opaque = [a >= 0.5 for a in c.alpha]
+    palette = ICON_PALETTE
+
+    def nearest(p):          # weighted RGB distance, green counting most, as the eye does
+        return min(range(1, 16), key=lambda i: 2 * (p[0] - palette[i][0]) ** 2
+                   + 4 * (p[1] - palette[i][1]) ** 2 + 3 * (p[2] - palette[i][2]) ** 2)
+    cache = {}
+    indices = [cache.setdefault(p, nearest(p)) if o else 0 for p, o in zip(c.ints(), opaque)]
+    pixels = [palette[i] for i in indices]
+    xor, mask = b"", b""
+    for y in range(h - 1, -1, -1):
+        row = indices[y * w:(y + 1) * w]
+        xor += bytes((row[x] << 4) | row[x + 1] for x in range(0, w, 2))
+        m = 0
+        for x in range(w):
+            m = (m << 1) | (0 if opaque[y * w + x] else 1)
+        mask += m.to_bytes(4, "big")
+    pal = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0)
+    image = info + pal + xor + mask
+    head = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", w, h, 16, 0, 1, 4, len(image), 22)
+    with open(path, "wb") as f:
+        f.write(head + image)
+    return pixels, opaque
+
+
+def write_cur(path, rows, hotspot):
+    """A .cur with one 32 x 32 monochrome image: XOR bits (1 = white) and AND bits (1 = see
+    through). X black: AND 0, XOR 0; o white: AND 0, XOR 1; . transparent: AND 1, XOR 0."""
+    assert len(rows) == 32 and all(len(r) == 32 for r in rows)
+    xor, mask = b"", b""
+    for row in reversed(rows):                          # bottom-up
+        xv = mv = 0
+        for ch in row:
+            xv = (xv << 1) | (ch == "o")
+            mv = (mv << 1) | (ch == ".")
+        xor += xv.to_bytes(4, "big")
+        mask += mv.to_bytes(4, "big")
+    info = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 1, 0, len(xor) + len(mask), 0, 0, 2, 0)
+    image = info + bytes((0, 0, 0, 0, 255, 255, 255, 0)) + xor + mask
+    head = struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", 32, 32, 2, 0, hotspot[0], hotspot[1],
+                                                      len(image), 22)
+    with open(path, "wb") as f:
+        f.write(head + image)
+
+
+def write_png(path, c):
+    """An RGB PNG of a canvas (no timestamps, so the previews are reproducible too)."""
+    flat = bytes(itertools.chain.from_iterable(c.ints()))
+    stride = 3 * c.w
+    raw = b"".join(b"\0" + flat[y * stride:(y + 1) * stride] for y in range(c.h))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", c.w, c.h, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def canvas_of(pixels, w, h):
+    c = Canvas(w, h)
+    c.px = [tuple(p) for p in pixels]
+    c.integral = True
+    return c
+
+
+# ----------------------------------------------------------------------------------------------
+# Previews: each asset as PNG at 1x and 4x, and one contact sheet.
+# ----------------------------------------------------------------------------------------------
+
+SHEET_BG = rgb("#ECECEC")
+DESKTOP = rgb("#3A6EA5")
+
+
+def frame_shaped(c, bg):
+    """The frame as the window region shows it: the cut corners replaced by bg."""
+    out = c.copy()
+    w, h = c.w, c.h
+    for y in range(h):
+        for x in range(w):
+            if min(x + y, (w - 1 - x) + y, x + (h - 1 - y), (w - 1 - x) + (h - 1 - y)) < CUT:
+                out.put(x, y, bg)
+    return out
+
+
+def bevel_button(c, x, y, w, h, face=None, pushed=False):
+    """A classic 3D push button (for the mock-up only)."""
+    c.rect(x, y, x + w, y + h, FACE)
+    light, dark, darker = rgb("#FFFFFF"), rgb("#808080"), rgb("#404040")
+    if pushed:
+        light, darker = darker, light
+    c.hline(y, x, x + w - 1, light)
+    c.vline(x, y, y + h - 1, light)
+    c.hline(y + h - 1, x, x + w - 1, darker)
+    c.vline(x + w - 1, y, y + h - 1, darker)
+    c.hline(y + h - 2, x + 1, x + w - 2, dark)
+    c.vline(x + w - 2, y + 1, y + h - 2, dark)
+    if face is not None:
+        o = 1 if pushed else 0
+        c.paste(face, x + (w - face.w) // 2 + o, y + (h - face.h) // 2 + o)
+
+
+def mockup(frame_c, faces, hot):
+    """The frame with the controls roughly where they go and the close glyph lit: to judge the
+    faces on real buttons and the hover glyph in place."""
+    m = frame_shaped(frame_c, SHEET_BG)
+    bevel_button(m, 12, 52, 70, 22, faces["en2tr.bmp"], pushed=True)
+    bevel_button(m, 86, 52, 72, 22, faces["tr2en_off.bmp"])
+    # an edit box, the paste and scan buttons
+    m.rect(12, 80, 300, 101, rgb("#FFFFFF"))
+    m.hline(80, 12, 299, rgb("#808080"))
+    m.vline(12, 80, 100, rgb("#808080"))
+    draw_text(m, text("transistor", SANS, 11), 16, 94, (0, 0, 0))
+    bevel_button(m, 304, 80, 22, 22, faces["paste.bmp"])
+    bevel_button(m, 330, 80, 53, 22, faces["search.bmp"])
+    m.rect(12, 107, 150, 270, rgb("#FFFFFF"))
+    for i, word in enumerate(["transducer", "transfer", "transformer", "transistor", "transit"]):
+        if word == "transistor":
+            m.rect(13, 109 + i * 15, 149, 109 + i * 15 + 15, rgb("#0A246A"))
+        draw_text(m, text(word, SANS, 11), 16, 120 + i * 15, (255, 255, 255) if word == "transistor" else (0, 0, 0))
+    m.rect(156, 107, 400, 270, rgb("#FFFFFF"))
+    draw_text(m, text("transistor", SANS_BOLD, 12), 162, 124, rgb("#15377A"))
+    draw_text(m, text("transistör; yarı iletken anahtarlama öğesi", SANS, 11), 162, 142, (0, 0, 0))
+    bevel_button(m, 362, 248, 17, 16, faces["zoom11.bmp"])
+    bevel_button(m, 381, 248, 17, 16, faces["zoomall.bmp"])
+    m.paste(hot, CLOSE_AT[0], CLOSE_AT[1])
+    return m
+
+
+def cursor_canvas(rows, bg):
+    c = Canvas(32, 32, bg)
+    for y, row in enumerate(rows):
+        for x, ch in enumerate(row):
+            if ch != ".":
+                c.put(x, y, (0, 0, 0) if ch == "X" else (255, 255, 255))
+    return c
+
+
+def icon_canvas(pixels, opaque, bg):
+    c = Canvas(32, 32, bg)
+    for i, (p, o) in enumerate(zip(pixels, opaque)):
+        if o:
+            c.px[i] = tuple(map(float, p))
+    return c
+
+
+def shrink_half(c):
+    """2 x 2 box filter: how the 32 x 32 icon reads at 16 x 16."""
+    out = Canvas(c.w // 2, c.h // 2)
+    for y in range(out.h):
+        for x in range(out.w):
+            ps = [c.get(2 * x + i, 2 * y + j) for i in (0, 1) for j in (0, 1)]
+            out.put(x, y, tuple(sum(p[k] for p in ps) / 4 for k in range(3)))
+    return out
+
+
+def shrink_nearest(c):
+    out = Canvas(c.w // 2, c.h // 2)
+    for y in range(out.h):
+        for x in range(out.w):
+            out.put(x, y, c.get(2 * x, 2 * y))
+    return out
+
+
+class Sheet:
+    """Lays out labelled pictures in rows."""
+
+    def __init__(self, w, h):
+        self.c = Canvas(w, h, SHEET_BG)
+        self.x, self.y, self.row_h = 12, 12, 0
+
+    def newline(self, gap=14):
+        self.x, self.y, self.row_h = 12, self.y + self.row_h + gap, 0
+
+    def add(self, label, pic, gap=16):
+        ink = text(label, SANS, 10) if label else None
+        if self.x > 12 and self.x + max(pic.w, ink.w if ink else 0) > self.c.w - 12:
+            self.newline()
+        if ink:
+            draw_text(self.c, ink, self.x, self.y + 10, rgb("#333333"))
+        self.c.paste(pic, self.x, self.y + 16)
+        self.x += max(pic.w, ink.w if ink else 0) + gap
+        self.row_h = max(self.row_h, pic.h + 16)
+
+    def title(self, s):
+        ink = text(s, SANS_BOLD, 12)
+        draw_text(self.c, ink, self.x, self.y + 12, rgb("#1B2C4C"))
+        self.y += 20
+
+
+def outlined(c, colour=rgb("#9A9A9A")):
+    """A 1 px border around a small picture on the sheet, so its extent is visible."""
+    out = Canvas(c.w + 2, c.h + 2, colour)
+    out.paste(c, 1, 1)
+    return out
+
+
+def mark_hotspot(c, k, hx, hy):
+    """Outlines the hot spot pixel of an enlarged cursor in red."""
+    red = rgb("#E0201B")
+    for i in range(k):
+        c.put(hx * k + i, hy * k, red)
+        c.put(hx * k + i, hy * k + k - 1, red)
+        c.put(hx * k, hy * k + i, red)
+        c.put(hx * k + k - 1, hy * k + i, red)
+    return c
+
+
+# ----------------------------------------------------------------------------------------------
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_art.py OUTDIR")
+    out = sys.argv[1]
+    prev = os.path.join(out, "preview")
+    zoom = os.path.join(prev, "zoom")
+    for d in (out, prev, zoom):
+        os.makedirs(d, exist_ok=True)
+    for f in (SANS, SANS_BOLD):
+        if not os.path.isfile(f):
+            sys.exit("make_art: font %s is missing (apt-get install fonts-dejavu-core)" % f)
+
+    base = frame()
+    bitmaps = {
+        "frame.bmp": base,
+        "butminimizehl.bmp": caption_hot(base, MINIMIZE_AT, "minimize"),
+        "butclosehl.bmp": caption_hot(base, CLOSE_AT, "close"),
+        "en2tr.bmp": en2tr(),
+        "tr2en.bmp": tr2en(),
+        "search.bmp": search(),
+        "paste.bmp": paste(),
+        "zoom11.bmp": zoom11(),
+        "zoomall.bmp": zoomall(),
+    }
+    bitmaps["en2tr_off.bmp"] = inactive(bitmaps["en2tr.bmp"])
+    bitmaps["tr2en_off.bmp"] = inactive(bitmaps["tr2en.bmp"])
+
+    stored = {}
+    for name, c in bitmaps.items():
+        pixels = write_bmp8(os.path.join(out, name), c)
+        stored[name] = canvas_of(pixels, c.w, c.h)       # what the file holds, for the previews
+        stem = name[:-4]
+        write_png(os.path.join(prev, stem + ".png"), stored[name])
+        k = 2 if c.w > 100 else 8
+        write_png(os.path.join(zoom, "%s_%dx.png" % (stem, k)), stored[name].scaled(k))
+
+    ico_pixels, ico_opaque = write_ico16(os.path.join(out, "lugatix.ico"), icon())
+    ico_views = {bg: icon_canvas(ico_pixels, ico_opaque, bg) for bg in ((255, 255, 255), DESKTOP, (0, 0, 0))}
+    write_png(os.path.join(prev, "lugatix.png"), ico_views[DESKTOP])
+    write_png(os.path.join(zoom, "lugatix_8x.png"), ico_views[DESKTOP].scaled(8))
+    write_png(os.path.join(zoom, "lugatix16_8x.png"), shrink_half(ico_views[DESKTOP]).scaled(8))
+
+    for name, (rows, hot) in CURSORS.items():
+        write_cur(os.path.join(out, name), rows, hot)
+        stem = name[:-4]
+        write_png(os.path.join(prev, stem + ".png"), cursor_canvas(rows, DESKTOP))
+        write_png(os.path.join(zoom, stem + "_8x.png"),
+                  mark_hotspot(cursor_canvas(rows, rgb("#C8C8C8")).scaled(8), 8, *hot))
+
+    # mock-up and contact sheet
+    mock = mockup(stored["frame.bmp"], stored, stored["butclosehl.bmp"])
+    write_png(os.path.join(prev, "mockup.png"), mock)
+    sheet = Sheet(12 + 412 + 16 + 412 + 12, 1400)
+    sheet.title("Zelvani 2006: the art, as stored (bitmaps at 1x, then 4x)")
+    sheet.add("frame.bmp 412x336 (corners as the window region cuts them)", frame_shaped(stored["frame.bmp"], SHEET_BG))
+    sheet.add("mock-up: controls in place, close glyph lit", mock)
+    sheet.newline()
+    smalls = ["butminimizehl.bmp", "butclosehl.bmp", "en2tr.bmp", "en2tr_off.bmp", "tr2en.bmp",
+              "tr2en_off.bmp", "search.bmp", "paste.bmp", "zoom11.bmp", "zoomall.bmp"]
+    for name in smalls:
+        sheet.add(name, outlined(stored[name]), gap=12)
+    sheet.newline()
+    for name in smalls[:6]:
+        sheet.add(name + " 4x", stored[name].scaled(4), gap=12)
+    sheet.newline()
+    for name in smalls[6:]:
+        sheet.add(name + " 4x", stored[name].scaled(4), gap=12)
+    # the caption glyphs in their place in the title bar, normal and lit, side by side
+    hx, hy = MINIMIZE_AT
+    area = stored["frame.bmp"].crop(hx - 3, hy - 3, hx + 31, hy + 14)
+    lit = area.copy()
+    lit.paste(stored["butminimizehl.bmp"], 3, 3)
+    lit.paste(stored["butclosehl.bmp"], 3 + CLOSE_AT[0] - hx, 3)
+    pair = Canvas(area.w * 2 + 2, area.h, SHEET_BG)
+    pair.paste(area, 0, 0)
+    pair.paste(lit, area.w + 2, 0)
+    sheet.add("caption glyphs 4x: normal | lit", pair.scaled(4), gap=12)
+    sheet.newline()
+    sheet.add("lugatix.ico on white", ico_views[(255, 255, 255)])
+    sheet.add("desktop", ico_views[DESKTOP])
+    sheet.add("black", ico_views[(0, 0, 0)])
+    sheet.add("16x16 (box)", shrink_half(ico_views[DESKTOP]))
+    sheet.add("16x16 (nearest)", shrink_nearest(ico_views[DESKTOP]))
+    sheet.add("ico 4x", ico_views[DESKTOP].scaled(4))
+    sheet.add("16x16 4x", shrink_half(ico_views[DESKTOP]).scaled(4))
+    for name, (rows, hot) in CURSORS.items():
+        sheet.add(name, cursor_canvas(rows, (255, 255, 255)))
+        sheet.add("%s 4x, hot spot %d,%d" % (name, hot[0], hot[1]),
+                  mark_hotspot(cursor_canvas(rows, rgb("#C8C8C8")).scaled(4), 4, *hot))
+    sheet.newline(12)
+    write_png(os.path.join(prev, "sheet.png"), sheet.c.crop(0, 0, sheet.c.w, sheet.y))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,47 @@
+#!/bin/bash
+# Generates the art of lugatix.exe into OUTDIR: the bitmaps (8 bpp BMP, as windres BITMAP
+# resources and LoadBitmap take them), the program icon (.ico, 32x32, 16 colours) and the two
+# cursors (.cur, 32x32 monochrome), plus PNG previews in OUTDIR/preview (one per asset, 8x/2x
+# enlargements in preview/zoom, a mock-up and the contact sheet preview/sheet.png).
+#
+#   scripts/make-art.sh OUTDIR
+#
+# Run at build time: deterministic (same bytes every run), takes a few seconds, no network.
+# Needs ImageMagick (convert: it renders the text and reduces the frame to 256 colours), the
+# DejaVu fonts (fonts-dejavu-core) and python3. The drawing lives in res/art/make_art.py, one
+# function per asset with the colours at the top; res/art/check_art.py then checks every file's
+# size and header and fails the build if one is wrong.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+if [ $# -ne 1 ] || [ -z "$1" ]; then
+  echo "usage: scripts/make-art.sh OUTDIR" >&2
+  exit 2
+fi
+OUT="$1"
+
+fail() {
+  echo "make-art.sh: $*" >&2
+  exit 1
+}
+
+# Fail loudly, before drawing anything, when a tool is missing.
+command -v python3 >/dev/null || fail "python3 is not installed"
+command -v convert >/dev/null || fail "ImageMagick is not installed (apt-get install imagemagick)"
+version="$(convert -version 2>/dev/null || true)"
+case "$version" in
+  *ImageMagick*) ;;
+  *) fail "'convert' is not ImageMagick's (apt-get install imagemagick)" ;;
+esac
+FONTS="${ART_FONT_DIR:-/usr/share/fonts/truetype/dejavu}"
+for font in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
+  [ -f "$FONTS/$font" ] || fail "font $FONTS/$font is missing (apt-get install fonts-dejavu-core)"
+done
+
+mkdir -p "$OUT"
+python3 "$ROOT/res/art/make_art.py" "$OUT"
+python3 "$ROOT/res/art/check_art.py" "$OUT"
+
+echo "make-art.sh: generated in $OUT:"
+(cd "$OUT" && for f in *.bmp *.ico *.cur; do printf '  %-20s %7d bytes\n' "$f" "$(stat -c %s "$f")"; done)
+echo "  previews in $OUT/preview, contact sheet $OUT/preview/sheet.png"
