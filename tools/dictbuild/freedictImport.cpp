@@ -12,6 +12,27 @@
 
 namespace {
 
+// The eng-tur source wrapped some words of its headwords as usage labels: "(ark.)" for "ark",
+// "di(sin.)fect" for "disinfect", "(i.)'d" for "I'd"; the pronunciation shows the real word.
+// A parenthesised run of small letters ending in a period is put back as the letters.
+std::string repairLabelledHeadword(const std::string& headword) {
+  std::string repaired;
+  std::size_t i = 0;
+  while (i < headword.size()) {
+    if (headword[i] == '(') {
+      std::size_t j = i + 1;
+      while (j < headword.size() && headword[j] >= 'a' && headword[j] <= 'z') ++j;
+      if (j > i + 1 && j + 1 < headword.size() && headword[j] == '.' && headword[j + 1] == ')') {
+        repaired.append(headword, i + 1, j - i - 1);
+        i = j + 2;
+        continue;
+      }
+    }
+    repaired += headword[i++];
+  }
+  return repaired;
+}
+
 struct DictdFile {
   std::string dataPath;
   std::string data;
@@ -74,7 +95,7 @@ bool parseEntry(const DictdFile& file, const DictdEntry& entry, ParsedEntry& par
         parsed.pronunciation = line.substr(slash + 1);
         line.erase(slash);
       }
-      parsed.headword = line;
+      parsed.headword = repairLabelledHeadword(line);
       first = false;
     } else if (!line.empty()) {
       parsed.senses.push_back(line);

@@ -134,3 +134,29 @@ TEST_F(FreedictImport, BuildsADatabaseThatPassesTheCheck) {
 }
 
 }  // namespace
+
+TEST(FreedictLabels, WordsWrappedAsUsageLabelsArePutBackInHeadwords) {
+  TempFolder folder;
+  writeDictdFixture(folder.path, "freedict-eng-tur",
+                    {{"ark", u8"(ark.) /ˈɑːk/\n1. duba\n"},
+                     {"disinfect", u8"di(sin.)fect /dˌɪsɪnfˈɛkt/\n1. dezenfekte etmek\n"},
+                     {"id", u8"(i.)'d /ˈaɪ dˈiː/\n1. (kıs.) I would.\n"},
+                     {"beguile", u8"beguile (a person) out of (a thing) /bɪɡˈaɪl/\n1. kandırmak\n"},
+                     {"x", u8"(x) /ˈɛks/\n1. bilinmeyen\n"}});
+  writeDictdFixture(folder.path, "freedict-tur-eng", {{"duba", u8"duba /dubˈa/\nark\n"}});
+  std::string db = folder.file("dict.db");
+  ToolRun run = runTool({"freedict", db, "--dictd", folder.path});
+  ASSERT_EQ(0, run.exitCode) << run.err;
+  std::vector<std::string> names;
+  for (const StoredRow& row : readRows(db, "en2tr")) names.push_back(row.name);
+  // Only a parenthesised run of small letters with a period is a wrapped word.
+  EXPECT_EQ((std::vector<std::string>{"(x)", "ark", "beguile (a person) out of (a thing)",
+                                      "disinfect", "i'd"}),
+            names);
+  // The Turkish word finds the repaired English headword.
+  bool dubaFindsArk = false;
+  for (const StoredRow& row : readRows(db, "tr2en")) {
+    if (row.name == "duba" && row.text == "ark") dubaFindsArk = true;
+  }
+  EXPECT_TRUE(dubaFindsArk);
+}
