@@ -14,8 +14,38 @@
 #define IDS_SCAN_TOO_SHORT         10
 #define IDS_BANNER_BASE_URL        11
 
+// Menus
+#define IDR_MAINMENU               101
+#define IDR_TRAYMENU               110
+#define IDR_CONTEXTMENU            112
+
 // Commands
 #define IDM_ABOUT                  40003
+#define IDM_EXIT                   40004
+#define IDM_EN2TR                  40005
+#define IDM_TR2EN                  40006
+#define IDM_SETTINGS               40007
+#define IDM_LOOKUP_EN2TR           40008
+#define IDM_LOOKUP_TR2EN           40009
+#define IDM_SCAN                   40010
+#define IDM_PASTE                  40011
+#define IDM_USAGE_GUIDE            40012
+#define IDM_CONTRIBUTE             40013
+
+// Icon and cursors
+#define IDI_LUGATIX                102
+#define IDC_LINK                   127
+
+// Bitmaps
+#define IDB_EN2TR                  106
+#define IDB_TR2EN                  107
+#define IDB_SEARCH                 115
+#define IDB_EN2TR_OFF              116
+#define IDB_TR2EN_OFF              118
+#define IDB_PASTE                  119
+#define IDB_FRAME                  124
+#define IDB_BUTCLOSEHL             125
+#define IDB_BUTMINIMIZEHL          126
 
 // Accelerators
 #define IDR_ACCELERATOR            105

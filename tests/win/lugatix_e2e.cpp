@@ -4,6 +4,7 @@
 #include "childProcess.h"
 #include "dictionaryFixture.h"
 #include "testFiles.h"
+#include "uiProbe.h"
 
 namespace {
 
@@ -28,15 +29,23 @@ bool startLugatix(const std::string& folder, const std::string& commandText, Chi
   return startChild(line, folder, child);
 }
 
-// Runs lugatix.exe to its end; a message box on the way fails the test with its text.
-DWORD runToEnd(const std::string& folder, const std::string& commandText) {
+// Runs lugatix.exe until its main window is up, then closes it; a message box on the way fails
+// the test with its text. Gives the exit code.
+DWORD runAndClose(const std::string& folder, const std::string& commandText) {
   Child child;
   EXPECT_TRUE(startLugatix(folder, commandText, child));
   if (!child.process) return STILL_ACTIVE;
-  SeenBox box;
-  if (waitForMessageBox(child, 60000, box)) {
-    pressOk(box);
-    ADD_FAILURE() << "lugatix.exe showed a message box: " << box.text;
+  MainWindowProbe probe;
+  if (waitForMainWindow(child.id, 30000, probe)) {
+    PostMessageA(probe.main, WM_CLOSE, 0, 0);
+  } else {
+    SeenBox box;
+    if (waitForMessageBox(child, 1000, box)) {
+      pressOk(box);
+      ADD_FAILURE() << "lugatix.exe showed a message box: " << box.text;
+    } else {
+      ADD_FAILURE() << "the main window did not come up";
+    }
   }
   return waitForChildEnd(child, 30000);
 }
@@ -72,7 +81,7 @@ TEST(LugatixRun, LogStartsWithCaptionCreditsAndSystemReport) {
   // A previous run's log is replaced.
   ASSERT_TRUE(writeFile(folder + "\\lugatix.log", "onceki calismanin satiri\r\n"));
 
-  ASSERT_EQ(0u, runToEnd(folder, ""));
+  ASSERT_EQ(0u, runAndClose(folder, ""));
 
   std::vector<LogLine> log = readLog(folder);
   ASSERT_GE(log.size(), 9u);
@@ -221,7 +230,7 @@ TEST(LugatixDictionary, MissingOrDamagedDictionaryEndsTheRunWithItsMessage) {
 TEST(LugatixDictionary, OpensFromAFolderWithTurkishLetters) {
   // SQLite takes UTF-8 file names; the folder's name is in code page 1254.
   std::string folder = programFolder("Sözlük Programı");
-  ASSERT_EQ(0u, runToEnd(folder, ""));
+  ASSERT_EQ(0u, runAndClose(folder, ""));
   std::vector<LogLine> log = readLog(folder);
   ASSERT_GE(log.size(), 10u);
   EXPECT_EQ("Database baglandı", log[9].text);

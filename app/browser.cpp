@@ -1,0 +1,3 @@
+#include "browser.h"
+
+void installBrowserMenu() {}

@@ -1,0 +1,25 @@
+// What the user sees of the dictionary in the main window: the direction, the headword list
+// around the typed text, and the entry display with the search history.
+#pragma once
+
+// Switches to DIRECTION_EN2TR or DIRECTION_TR2EN: buttons, menu marks, list from id 1, entry 1.
+void setDirection(int direction);
+// Puts text into the search box and looks it up.
+void lookUpText(const char* text);
+// Lands the list on the first headword not below the search box's text and shows it.
+void lookUpSearchText();
+// Shows the entry of the selected list row.
+void showSelectedEntry();
+// Makes the selected row the anchor and reloads the list around it.
+void recenterOnSelection();
+
+// Shows row id of the current table in the entry display.
+void showEntry(int id);
+// Adds a headword (trimmed in place) to the search box history of the last ten.
+void addToHistory(char* headword);
+
+// A look-up request "EN..." or "TR..." from the command line or a second instance.
+void applyCommandText(const char* text);
+
+// The credits, shown in the entry display at start.
+void showCredits();

@@ -1,0 +1,80 @@
+// The headword list and the direction: the list box always holds a window of up to 100
+// headwords, position k showing id anchorId - anchorIndex + k.
+#include <windows.h>
+
+#include "database.h"
+#include "dictionaryView.h"
+#include "headwordList.h"
+#include "mainWindow.h"
+#include "resource.h"
+
+namespace {
+
+int anchorId = 0;
+int anchorIndex = 0;
+
+void addListRow(void*, const char* name) {
+  SendMessageA(headwordList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+}
+
+void fillHeadwordList() {
+  SendMessageA(headwordList, WM_SETREDRAW, FALSE, 0);
+  SendMessageA(headwordList, LB_RESETCONTENT, 0, 0);
+  anchorIndex = anchorIndexFor(anchorId);
+  static DbFailure failure;
+  if (!loadHeadwordPage(anchorId - anchorIndex, addListRow, nullptr, failure)) failDatabase(failure);
+  // Selecting by program sends no LBN_SELCHANGE: filling never changes the entry shown.
+  SendMessageA(headwordList, LB_SETCURSEL, anchorIndex, 0);
+  SendMessageA(headwordList, LB_SETTOPINDEX, anchorIndex, 0);
+  SendMessageA(headwordList, WM_SETREDRAW, TRUE, 0);
+}
+
+}  // namespace
+
+void setDirection(int direction) {
+  if (direction == currentDirection) return;
+  bool english = direction == DIRECTION_EN2TR;
+  SendMessageA(en2trButton, BM_SETCHECK, english ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageA(en2trButton, BM_SETIMAGE, IMAGE_BITMAP,
+               reinterpret_cast<LPARAM>(english ? en2trBitmap : en2trOffBitmap));
+  SendMessageA(tr2enButton, BM_SETCHECK, english ? BST_UNCHECKED : BST_CHECKED, 0);
+  SendMessageA(tr2enButton, BM_SETIMAGE, IMAGE_BITMAP,
+               reinterpret_cast<LPARAM>(english ? tr2enOffBitmap : tr2enBitmap));
+  CheckMenuItem(dictionaryMenu, IDM_EN2TR, MF_BYCOMMAND | (english ? MF_CHECKED : MF_UNCHECKED));
+  CheckMenuItem(dictionaryMenu, IDM_TR2EN, MF_BYCOMMAND | (english ? MF_UNCHECKED : MF_CHECKED));
+  anchorId = 1;
+  // Clearing the box may run a nested lookup: it still uses the old table, as the direction
+  // changes only below.
+  SetWindowTextA(searchBox, "");
+  SetWindowTextA(entryDisplay, "");
+  currentDirection = direction;
+  fillHeadwordList();
+  showEntry(1);
+}
+
+void lookUpText(const char* text) {
+  SetWindowTextA(searchBox, text);
+  lookUpSearchText();
+}
+
+void lookUpSearchText() {
+  static char typed[SEARCH_TEXT_SIZE];
+  GetWindowTextA(searchBox, typed, SEARCH_TEXT_SIZE);
+  static DbFailure failure;
+  if (!findAnchorId(typed, anchorId, failure)) failDatabase(failure);
+  fillHeadwordList();
+  showSelectedEntry();
+}
+
+void showSelectedEntry() {
+  LRESULT position = SendMessageA(headwordList, LB_GETCURSEL, 0, 0);
+  if (position == LB_ERR) return;
+  showEntry(anchorId + int(position) - anchorIndex);
+}
+
+void recenterOnSelection() {
+  LRESULT position = SendMessageA(headwordList, LB_GETCURSEL, 0, 0);
+  if (position == LB_ERR) return;
+  anchorId += int(position) - anchorIndex;
+  fillHeadwordList();
+}

@@ -1,0 +1,3 @@
+#include "scanDialog.h"
+
+void openScanDialog() {}

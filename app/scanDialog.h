@@ -1,0 +1,4 @@
+// The headword scan dialog.
+#pragma once
+
+void openScanDialog();

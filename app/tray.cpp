@@ -1,0 +1,5 @@
+#include "tray.h"
+
+void addTrayIcon() {}
+
+void removeTrayIcon() {}

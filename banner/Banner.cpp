@@ -1,0 +1,7 @@
+#include "Banner.h"
+
+Banner gBanner;
+
+void Banner::start() {}
+
+bool Banner::tick() { return false; }

@@ -1,0 +1,219 @@
+#include "uiProbe.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+std::string toCp1254(const wchar_t* wide, int length) {
+  if (length <= 0) return std::string();
+  int bytes = WideCharToMultiByte(1254, 0, wide, length, nullptr, 0, nullptr, nullptr);
+  std::string text(bytes, '\0');
+  WideCharToMultiByte(1254, 0, wide, length, &text[0], bytes, nullptr, nullptr);
+  return text;
+}
+
+struct ChildSearch {
+  MainWindowProbe* probe;
+  std::vector<HWND> buttons;
+};
+
+BOOL CALLBACK classifyChild(HWND child, LPARAM param) {
+  ChildSearch* search = reinterpret_cast<ChildSearch*>(param);
+  if (GetParent(child) != search->probe->main) return TRUE;  // only direct children
+  char className[64] = "";
+  GetClassNameA(child, className, sizeof className);
+  if (lstrcmpiA(className, "ComboBox") == 0) search->probe->searchBox = child;
+  else if (lstrcmpiA(className, "RichEdit20A") == 0) search->probe->display = child;
+  else if (lstrcmpiA(className, "ListBox") == 0) search->probe->list = child;
+  else if (lstrcmpiA(className, "Button") == 0) search->buttons.push_back(child);
+  return TRUE;
+}
+
+void pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void sendInputs(std::vector<INPUT>& inputs) {
+  SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+  Sleep(30);
+}
+
+INPUT mouseInput(POINT screen, DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  // Absolute coordinates run from 0 to 65535 over the primary screen.
+  input.mi.dx = LONG((screen.x * 65536 + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = LONG((screen.y * 65536 + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+  return input;
+}
+
+}  // namespace
+
+bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe) {
+  return waitUntil(
+      [&] {
+        probe = MainWindowProbe();
+        HWND main = nullptr;
+        while ((main = FindWindowExA(nullptr, main, "Lugatix", "Zelvani 2006")) != nullptr) {
+          DWORD owner = 0;
+          GetWindowThreadProcessId(main, &owner);
+          if (owner == processId && IsWindowVisible(main)) break;
+        }
+        if (!main) return false;
+        probe.main = main;
+        ChildSearch search = {&probe, {}};
+        EnumChildWindows(main, classifyChild, reinterpret_cast<LPARAM>(&search));
+        if (search.buttons.size() != 4 || !probe.searchBox || !probe.display || !probe.list) {
+          return false;
+        }
+        // The buttons stand in a row: direction, direction, paste, scan.
+        std::vector<std::pair<LONG, HWND>> row;
+        for (HWND button : search.buttons) {
+          RECT rect;
+          GetWindowRect(button, &rect);
+          row.push_back({rect.left, button});
+        }
+        std::sort(row.begin(), row.end());
+        probe.en2trButton = row[0].second;
+        probe.tr2enButton = row[1].second;
+        probe.pasteButton = row[2].second;
+        probe.scanButton = row[3].second;
+        // Ready once start-up has filled the list.
+        return SendMessageW(probe.list, LB_GETCOUNT, 0, 0) > 0;
+      },
+      timeoutMs);
+}
+
+std::string controlText(HWND control) {
+  static wchar_t wide[65536];
+  LRESULT length = SendMessageW(control, WM_GETTEXT, sizeof wide / sizeof wide[0],
+                                reinterpret_cast<LPARAM>(wide));
+  return toCp1254(wide, int(length));
+}
+
+std::vector<std::string> listItems(HWND list) {
+  std::vector<std::string> items;
+  LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    wchar_t wide[1024];
+    LRESULT length = SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide));
+    items.push_back(toCp1254(wide, int(length)));
+  }
+  return items;
+}
+
+std::vector<std::string> comboItems(HWND combo) {
+  std::vector<std::string> items;
+  LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    wchar_t wide[1024];
+    LRESULT length = SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide));
+    items.push_back(toCp1254(wide, int(length)));
+  }
+  return items;
+}
+
+int listSelection(HWND list) { return int(SendMessageW(list, LB_GETCURSEL, 0, 0)); }
+
+int listTopIndex(HWND list) { return int(SendMessageW(list, LB_GETTOPINDEX, 0, 0)); }
+
+bool isChecked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    if (condition()) return true;
+    if (GetTickCount() - start >= timeoutMs) return false;
+    pump();
+    Sleep(20);
+  }
+}
+
+void typeText(const std::string& cp1254Text) {
+  wchar_t wide[1024];
+  int length = MultiByteToWideChar(1254, 0, cp1254Text.data(), int(cp1254Text.size()), wide, 1024);
+  for (int i = 0; i < length; ++i) {
+    std::vector<INPUT> inputs(2);
+    for (int k = 0; k < 2; ++k) {
+      inputs[k].type = INPUT_KEYBOARD;
+      inputs[k].ki.wScan = wide[i];
+      inputs[k].ki.dwFlags = KEYEVENTF_UNICODE | (k ? KEYEVENTF_KEYUP : 0);
+    }
+    sendInputs(inputs);
+  }
+}
+
+void pressKey(WORD virtualKey, bool control) {
+  std::vector<INPUT> inputs;
+  auto key = [&](WORD vk, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+  };
+  if (control) key(VK_CONTROL, false);
+  key(virtualKey, false);
+  key(virtualKey, true);
+  if (control) key(VK_CONTROL, true);
+  sendInputs(inputs);
+}
+
+void moveMouseTo(POINT screen) {
+  std::vector<INPUT> inputs = {mouseInput(screen, MOUSEEVENTF_MOVE)};
+  sendInputs(inputs);
+}
+
+void mouseDown(POINT screen) {
+  std::vector<INPUT> inputs = {mouseInput(screen, MOUSEEVENTF_MOVE),
+                               mouseInput(screen, MOUSEEVENTF_LEFTDOWN)};
+  sendInputs(inputs);
+}
+
+void mouseUp(POINT screen) {
+  std::vector<INPUT> inputs = {mouseInput(screen, MOUSEEVENTF_MOVE),
+                               mouseInput(screen, MOUSEEVENTF_LEFTUP)};
+  sendInputs(inputs);
+}
+
+void clickAt(POINT screen, bool doubleClick) {
+  for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {
+    mouseDown(screen);
+    mouseUp(screen);
+  }
+}
+
+POINT centreOf(HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+POINT clientToScreen(HWND window, int x, int y) {
+  POINT point = {x, y};
+  ClientToScreen(window, &point);
+  return point;
+}
+
+bool setClipboardText(const std::string& cp1254Text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, cp1254Text.size() + 1);
+  char* data = static_cast<char*>(GlobalLock(memory));
+  std::memcpy(data, cp1254Text.c_str(), cp1254Text.size() + 1);
+  GlobalUnlock(memory);
+  bool placed = SetClipboardData(CF_TEXT, memory) != nullptr;
+  CloseClipboard();
+  return placed;
+}
+
+void bringToFront(const MainWindowProbe& probe) {
+  SetForegroundWindow(probe.main);
+  waitUntil([&] { return GetForegroundWindow() == probe.main; }, 3000);
+}

@@ -1,0 +1,52 @@
+// Reading and driving the running lugatix.exe from another process, as a user would: its
+// windows are found by class and place, their texts read with W messages (Wine hands them
+// across processes as UTF-16), and keys and clicks go through the system's input.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "childProcess.h"
+
+struct MainWindowProbe {
+  HWND main = nullptr;
+  HWND searchBox = nullptr;
+  HWND display = nullptr;
+  HWND list = nullptr;
+  HWND en2trButton = nullptr, tr2enButton = nullptr, pasteButton = nullptr, scanButton = nullptr;
+};
+
+// Waits for the main window ("Lugatix", "Zelvani 2006") of process processId and finds its
+// controls.
+bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe);
+
+// Texts in code page 1254.
+std::string controlText(HWND control);
+std::vector<std::string> listItems(HWND list);
+std::vector<std::string> comboItems(HWND combo);
+int listSelection(HWND list);
+int listTopIndex(HWND list);
+bool isChecked(HWND button);
+
+// Calls condition, handling this thread's messages, until it holds or timeoutMs pass.
+bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs);
+
+// Input through the system, to the window that has the keyboard focus.
+void typeText(const std::string& cp1254Text);
+void pressKey(WORD virtualKey, bool control = false);
+void clickAt(POINT screen, bool doubleClick = false);
+void moveMouseTo(POINT screen);
+void mouseDown(POINT screen);
+void mouseUp(POINT screen);
+// The centre of a control, or a point of a window's client area, in screen coordinates.
+POINT centreOf(HWND control);
+POINT clientToScreen(HWND window, int x, int y);
+
+// Puts text (code page 1254) on the clipboard.
+bool setClipboardText(const std::string& cp1254Text);
+
+// Brings the main window forward and puts the keyboard focus where the program keeps it.
+void bringToFront(const MainWindowProbe& probe);
