@@ -49,6 +49,10 @@ void lookUpSelection(int direction) {
   SendMessageA(entryDisplay, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
   text[SELECTION_READ_LIMIT] = '\0';
   trimBlanks(text);
+  // The search box holds one line: a selection running into the next paragraph is looked up
+  // by its first line.
+  text[std::strcspn(text, "\r\n")] = '\0';
+  trimBlanks(text);
   if (!text[0]) return;
   text[std::strlen(text) > LOOKUP_TEXT_LIMIT ? LOOKUP_TEXT_LIMIT : std::strlen(text)] = '\0';
   setDirection(direction);

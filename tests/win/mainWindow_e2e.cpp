@@ -50,6 +50,30 @@ bool displayStartsWith(const MainWindowProbe& probe, const std::string& text) {
   return displayText(probe).compare(0, text.size(), text) == 0;
 }
 
+struct PopupSearch {
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK findPopupMenu(HWND window, LPARAM param) {
+  PopupSearch* search = reinterpret_cast<PopupSearch*>(param);
+  char className[16] = "";
+  GetClassNameA(window, className, sizeof className);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search->processId && IsWindowVisible(window) && lstrcmpA(className, "#32768") == 0) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND visiblePopupMenu(DWORD processId) {
+  PopupSearch search = {processId, nullptr};
+  EnumWindows(findPopupMenu, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 // One running lugatix.exe for the whole suite, in a program folder of its own.
 class MainWindowTest : public testing::Test {
  protected:
@@ -71,6 +95,10 @@ class MainWindowTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(IsWindow(probe.main)) << "lugatix.exe is no longer running";
     bringToFront(probe);
+    // Nothing of the test before stays open, and no click here makes a double click with one
+    // of the test before.
+    if (visiblePopupMenu(program.id)) pressKey(VK_ESCAPE);
+    Sleep(GetDoubleClickTime() + 100);
   }
 
   // Back to English to Turkish (or only) with an empty search box, as after start-up.
@@ -282,6 +310,66 @@ TEST_F(MainWindowTest, CloseGlyphHighlightsUnderTheCursor) {
   ReleaseDC(nullptr, screen);
   EXPECT_TRUE(lit);
   EXPECT_TRUE(unlit);
+}
+
+TEST_F(MainWindowTest, HandedOverTextIsReadOnlyAsFarAsItsLength) {
+  startOver();
+  // The sender's data is not terminated where its length ends: only cbData bytes count.
+  char data[] = "ENcomputerGARBAGE";
+  COPYDATASTRUCT record = {0, 10, data};
+  SendMessageA(probe.main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record));
+  EXPECT_EQ("computer", controlText(probe.searchBox));
+  EXPECT_EQ("ENcomputerGARBAGE", std::string(data)) << "the sender's data is left alone";
+}
+
+TEST_F(MainWindowTest, DoubleClickingARowMakesItTheAnchor) {
+  startOver();
+  typeText(termName(100));
+  ASSERT_TRUE(waitUntil([&] { return displayStartsWith(probe, termName(100)); }, 5000));
+  int rowHeight = int(SendMessageW(probe.list, LB_GETITEMHEIGHT, 0, 0));
+  // Ten rows below the anchor, which stands at the top of the visible rows.
+  clickAt(clientToScreen(probe.list, 20, rowHeight * 10 + rowHeight / 2), true);
+  ASSERT_TRUE(waitUntil([&] { return listItems(probe.list)[0] == termName(60); }, 5000))
+      << listItems(probe.list)[0];
+  EXPECT_EQ(50, listSelection(probe.list));
+  EXPECT_EQ(termName(110), listItems(probe.list)[50]);
+  EXPECT_TRUE(displayStartsWith(probe, termName(110))) << displayText(probe);
+}
+
+
+TEST_F(MainWindowTest, MenuTitleOpensItsMenuOnRelease) {
+  POINT title = clientToScreen(probe.main, 30, 34);  // "Dosya"
+  mouseDown(title);
+  Sleep(200);
+  EXPECT_EQ(nullptr, visiblePopupMenu(program.id)) << "the press alone opens nothing";
+  mouseUp(title);
+  EXPECT_TRUE(waitUntil([&] { return visiblePopupMenu(program.id) != nullptr; }, 5000));
+  pressKey(VK_ESCAPE);
+  EXPECT_TRUE(waitUntil([&] { return visiblePopupMenu(program.id) == nullptr; }, 5000));
+}
+
+TEST_F(MainWindowTest, SelectedWordInTheEntryIsLookedUpFromTheContextMenu) {
+  startOver();
+  typeText("abandon");
+  ASSERT_TRUE(waitUntil([&] { return displayStartsWith(probe, "abandon"); }, 5000));
+  // Double-click the headword at the top of the entry: it is selected and the menu opens on
+  // the release.
+  clickAt(clientToScreen(probe.display, 30, 16), true);
+  ASSERT_TRUE(waitUntil([&] { return visiblePopupMenu(program.id) != nullptr; }, 5000))
+      << "no menu for the selected word";
+  pressKey(VK_DOWN);
+  pressKey(VK_DOWN);
+  pressKey(VK_RETURN);  // "Türkçeden İngilizceye"
+  ASSERT_TRUE(waitUntil([&] { return isChecked(probe.tr2enButton); }, 5000));
+  // The selected word, without the paragraph that a double click may run into.
+  EXPECT_EQ("abandon", controlText(probe.searchBox));
+}
+
+TEST_F(MainWindowTest, MinimizeGlyphMinimizesToTheTaskbar) {
+  clickAt(clientToScreen(probe.main, 383, 13));
+  ASSERT_TRUE(waitUntil([&] { return IsIconic(probe.main) != FALSE; }, 5000));
+  ShowWindow(probe.main, SW_RESTORE);
+  EXPECT_TRUE(waitUntil([&] { return !IsIconic(probe.main); }, 5000));
 }
 
 // Last: it ends the program.

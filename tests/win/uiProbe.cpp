@@ -131,7 +131,7 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
     if (condition()) return true;
     if (GetTickCount() - start >= timeoutMs) return false;
     pump();
-    Sleep(20);
+    Sleep(1);
   }
 }
 

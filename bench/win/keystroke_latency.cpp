@@ -1,0 +1,84 @@
+// Start-up and keystroke latency of the real lugatix.exe under Wine, measured from outside as
+// a user would feel it:
+//   keystroke_latency PROGRAM_FOLDER
+// Start-up: from process creation to the main window shown with its list filled.
+// Keystroke: from a key sent through the system's input to the display holding the entry of
+// the new text (the key's whole handling, lookup and display included, is done by then).
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "childProcess.h"
+#include "uiProbe.h"
+
+namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One character through the system's input, without waiting.
+void sendCharacter(wchar_t character) {
+  INPUT inputs[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    inputs[k].type = INPUT_KEYBOARD;
+    inputs[k].ki.wScan = character;
+    inputs[k].ki.dwFlags = KEYEVENTF_UNICODE | (k ? KEYEVENTF_KEYUP : 0);
+  }
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+double percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, size_t(fraction * values.size()))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: keystroke_latency PROGRAM_FOLDER\n");
+    return 2;
+  }
+  std::string folder = argv[1];
+  std::vector<double> startups;
+  std::vector<double> keystrokes;
+  // Words typed letter by letter; every prefix is one keystroke of a real search.
+  const std::vector<std::string> words = {"computer", "transistor", "network", "voltage",
+                                          "memory",   "database",   "keyboard", "printer",
+                                          "software", "frequency",  "circuit",  "algorithm"};
+  for (int run = 0; run < 3; ++run) {
+    Child program;
+    auto start = std::chrono::steady_clock::now();
+    if (!startChild("\"" + folder + "\\lugatix.exe\"", folder, program)) return 1;
+    MainWindowProbe probe;
+    if (!waitForMainWindow(program.id, 30000, probe)) return 1;
+    startups.push_back(millisecondsSince(start));
+    bringToFront(probe);
+    Sleep(500);
+    for (const std::string& word : words) {
+      SendMessageW(probe.searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+      for (size_t typed = 1; typed <= word.size(); ++typed) {
+        std::string expected = word.substr(0, typed);
+        auto keyStart = std::chrono::steady_clock::now();
+        sendCharacter(wchar_t(word[typed - 1]));
+        // The box shows the new text only once the key's handling, lookup included, is over.
+        waitUntil([&] { return controlText(probe.searchBox) == expected; }, 5000);
+        keystrokes.push_back(millisecondsSince(keyStart));
+      }
+    }
+    PostMessageA(probe.main, WM_CLOSE, 0, 0);
+    waitForChildEnd(program, 20000);
+  }
+  std::printf("start-up to window (%zu runs): median %.0f ms, max %.0f ms\n", startups.size(),
+              percentile(startups, 0.5), percentile(startups, 1.0));
+  std::printf("keystroke to display (%zu keys): median %.1f ms, p95 %.1f ms, max %.1f ms\n",
+              keystrokes.size(), percentile(keystrokes, 0.5), percentile(keystrokes, 0.95),
+              percentile(keystrokes, 1.0));
+  return 0;
+}

@@ -1,0 +1,19 @@
+#!/bin/bash
+# Start-up time and keystroke-to-display latency of lugatix.exe under Wine, on the FreeDict
+# dictionary, measured by bench/win/keystroke_latency.cpp from outside the program.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+
+bash scripts/setup.sh
+bash scripts/build.sh native win >/dev/null
+DICTBUILD=build/native/tools/dictbuild/dictbuild
+FOLDER=build/bench-latency
+rm -rf "$FOLDER" && mkdir -p "$FOLDER"
+"$DICTBUILD" freedict "$FOLDER/dict.db" >/dev/null
+cp build/win/app/lugatix.exe "$FOLDER/"
+
+source scripts/wine-session.sh
+trap wine_session_stop EXIT
+wine_session_start "$ROOT/build/wine-bench"
+timeout 300 wine build/win/bench/win/keystroke_latency.exe "$(winepath -w "$FOLDER")"
