@@ -23,6 +23,8 @@ had_display="${DISPLAY:-}"
 source scripts/wine-session.sh
 trap wine_session_stop EXIT
 wine_session_start "$ROOT/build/wine-run"
+# Like a Windows machine with the web browser installed: its context-menu extension key exists.
+timeout 60 wine reg add 'HKCU\Software\Microsoft\Internet Explorer\MenuExt' /f >/dev/null 2>&1 || true
 
 echo "== starting dist/lugatix.exe"
 (cd dist && exec wine lugatix.exe "$@") &
@@ -31,7 +33,9 @@ program=$!
 if [ -z "$had_display" ]; then
   # Nobody can see the virtual display: give the window time to come up, photograph it, end.
   for _ in $(seq 1 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
-  import -window root dist/screenshot.png 2>/dev/null && echo "screenshot: dist/screenshot.png"
+  window="$(xdotool search --name '^Zelvani 2006$' 2>/dev/null | head -1 || true)"
+  import -window "${window:-root}" dist/screenshot.png 2>/dev/null &&
+    echo "screenshot: dist/screenshot.png"
   if kill -0 "$program" 2>/dev/null; then
     kill "$program" 2>/dev/null || true
   fi

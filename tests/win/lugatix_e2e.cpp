@@ -235,3 +235,19 @@ TEST(LugatixDictionary, OpensFromAFolderWithTurkishLetters) {
   ASSERT_GE(log.size(), 10u);
   EXPECT_EQ("Database baglandı", log[9].text);
 }
+
+TEST(LugatixResources, AnUnloadableBitmapEndsStartUpNamingIt) {
+  std::string folder = programFolder("broken-bitmap");
+  std::string program = folder + "\\lugatix.exe";
+  // The program with its scan button face replaced by bytes that are no bitmap.
+  HANDLE update = BeginUpdateResourceA(program.c_str(), FALSE);
+  ASSERT_TRUE(update);
+  char notABitmap[] = "yok";
+  ASSERT_TRUE(UpdateResourceA(update, RT_BITMAP, MAKEINTRESOURCEA(115),
+                              MAKELANGID(LANG_TURKISH, SUBLANG_DEFAULT), notABitmap,
+                              sizeof notABitmap));
+  ASSERT_TRUE(EndUpdateResourceA(update, FALSE));
+
+  std::string shown = fatalTextOfRun(folder, "");
+  EXPECT_EQ(0u, shown.find("Could not load bitmap resource IDB_SEARCH (")) << shown;
+}
