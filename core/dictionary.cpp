@@ -66,3 +66,30 @@ void closeDictionary() {
   sqlite3_close(dictionaryDb);
   dictionaryDb = nullptr;
 }
+
+namespace {
+
+struct NameReader {
+  void (*onName)(void* context, const char* name);
+  void* context;
+};
+
+int readNameRow(void* reader, int columns, char** values, char**) {
+  NameReader* names = static_cast<NameReader*>(reader);
+  for (int i = 0; i < columns; ++i) names->onName(names->context, values[i] ? values[i] : "");
+  return 0;  // always to the last row
+}
+
+}  // namespace
+
+bool forEachName(const char* statementText, void (*onName)(void* context, const char* name),
+                 void* context, DbFailure& failure) {
+  NameReader reader = {onName, context};
+  char* error = nullptr;
+  if (sqlite3_exec(dictionaryDb, statementText, readNameRow, &reader, &error) != SQLITE_OK) {
+    formatFailure(failure, "Database hatası! : %s\n", error ? error : "");
+    sqlite3_free(error);
+    return false;
+  }
+  return true;
+}

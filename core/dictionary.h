@@ -28,6 +28,11 @@ bool openDictionaryFile(const char* path, const char* utf8Path, DbFailure& failu
 
 void closeDictionary();
 
+// Runs a statement of one text column through sqlite3_exec, calling onName(context, text) for
+// each row in the order received; a failure gives "Database hatası! : <SQLite's text>".
+bool forEachName(const char* statementText, void (*onName)(void* context, const char* name),
+                 void* context, DbFailure& failure);
+
 // printf into a failure text.
 void formatFailure(DbFailure& failure, const char* format, ...)
     __attribute__((format(printf, 2, 3)));

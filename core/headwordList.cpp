@@ -52,33 +52,11 @@ bool findAnchorId(const char* typedText, int& anchorId, DbFailure& failure) {
   return true;
 }
 
-namespace {
-
-struct PageReader {
-  void (*addHeadword)(void* context, const char* name);
-  void* context;
-};
-
-int addPageRow(void* reader, int columns, char** values, char**) {
-  PageReader* page = static_cast<PageReader*>(reader);
-  for (int i = 0; i < columns; ++i) page->addHeadword(page->context, values[i] ? values[i] : "");
-  return 0;
-}
-
-}  // namespace
-
 bool loadHeadwordPage(int firstId, void (*addHeadword)(void* context, const char* name),
                       void* context, DbFailure& failure) {
   char statementText[200];
   std::snprintf(statementText, sizeof statementText,
                 "SELECT name FROM %s WHERE id >= %d ORDER BY id LIMIT %d", currentTable(), firstId,
                 HEADWORD_PAGE_SIZE);
-  PageReader reader = {addHeadword, context};
-  char* error = nullptr;
-  if (sqlite3_exec(dictionaryDb, statementText, addPageRow, &reader, &error) != SQLITE_OK) {
-    formatFailure(failure, "Database hatası! : %s\n", error ? error : "");
-    sqlite3_free(error);
-    return false;
-  }
-  return true;
+  return forEachName(statementText, addHeadword, context, failure);
 }

@@ -1,7 +1,5 @@
 #include "headwordScan.h"
 
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -32,32 +30,11 @@ int containsText(const char* headword) {
   return 0;
 }
 
-namespace {
-
-struct ScanReader {
-  void (*onRow)(void* context, const char* name);
-  void* context;
-};
-
-int scanRow(void* reader, int columns, char** values, char**) {
-  ScanReader* scan = static_cast<ScanReader*>(reader);
-  for (int i = 0; i < columns; ++i) scan->onRow(scan->context, values[i] ? values[i] : "");
-  return 0;  // always to the end of the table
-}
-
-}  // namespace
-
 bool scanHeadwords(void (*onRow)(void* context, const char* name), void* context,
                    DbFailure& failure) {
   char statementText[100];
   std::snprintf(statementText, sizeof statementText, "SELECT name FROM %s ORDER BY id",
                 currentTable());
-  ScanReader reader = {onRow, context};
-  char* error = nullptr;
-  if (sqlite3_exec(dictionaryDb, statementText, scanRow, &reader, &error) != SQLITE_OK) {
-    formatFailure(failure, "Database hatası! : %s\n", error ? error : "");
-    sqlite3_free(error);
-    return false;
-  }
-  return true;
+  // The scan always runs to the end of the table.
+  return forEachName(statementText, onRow, context, failure);
 }

@@ -48,16 +48,20 @@ void pumpMessages() {
 
 }  // namespace
 
+std::string toCp1254(const wchar_t* wide, int length) {
+  if (length <= 0) return std::string();
+  int bytes = WideCharToMultiByte(1254, 0, wide, length, nullptr, 0, nullptr, nullptr);
+  std::string text(bytes, '\0');
+  WideCharToMultiByte(1254, 0, wide, length, &text[0], bytes, nullptr, nullptr);
+  return text;
+}
+
 std::string windowText1254(HWND window) {
   // WM_GETTEXT reaches another process's control; GetWindowText would give only captions.
-  wchar_t wide[8192];
+  static wchar_t wide[65536];
   LRESULT length = SendMessageW(window, WM_GETTEXT, sizeof wide / sizeof wide[0],
                                 reinterpret_cast<LPARAM>(wide));
-  if (length <= 0) return std::string();
-  int bytes = WideCharToMultiByte(1254, 0, wide, int(length), nullptr, 0, nullptr, nullptr);
-  std::string text(bytes, '\0');
-  WideCharToMultiByte(1254, 0, wide, int(length), &text[0], bytes, nullptr, nullptr);
-  return text;
+  return toCp1254(wide, int(length));
 }
 
 bool startChild(const std::string& commandLine, const std::string& folder, Child& child) {

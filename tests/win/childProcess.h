@@ -33,3 +33,6 @@ DWORD waitForChildEnd(Child& child, DWORD timeoutMs);
 
 // A text of another process's window in code page 1254 (read as UTF-16 across processes).
 std::string windowText1254(HWND window);
+
+// UTF-16 text in code page 1254.
+std::string toCp1254(const wchar_t* wide, int length);

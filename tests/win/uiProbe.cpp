@@ -5,14 +5,6 @@
 
 namespace {
 
-std::string toCp1254(const wchar_t* wide, int length) {
-  if (length <= 0) return std::string();
-  int bytes = WideCharToMultiByte(1254, 0, wide, length, nullptr, 0, nullptr, nullptr);
-  std::string text(bytes, '\0');
-  WideCharToMultiByte(1254, 0, wide, length, &text[0], bytes, nullptr, nullptr);
-  return text;
-}
-
 struct ChildSearch {
   MainWindowProbe* probe;
   std::vector<HWND> buttons;
@@ -90,33 +82,28 @@ bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe)
       timeoutMs);
 }
 
-std::string controlText(HWND control) {
-  static wchar_t wide[65536];
-  LRESULT length = SendMessageW(control, WM_GETTEXT, sizeof wide / sizeof wide[0],
-                                reinterpret_cast<LPARAM>(wide));
-  return toCp1254(wide, int(length));
-}
+std::string controlText(HWND control) { return windowText1254(control); }
 
-std::vector<std::string> listItems(HWND list) {
+namespace {
+
+// The items of a list box or of a combo box's drop-down, by their count and text messages.
+std::vector<std::string> itemsOf(HWND control, UINT countMessage, UINT textMessage) {
   std::vector<std::string> items;
-  LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  LRESULT count = SendMessageW(control, countMessage, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
     wchar_t wide[1024];
-    LRESULT length = SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide));
+    LRESULT length = SendMessageW(control, textMessage, i, reinterpret_cast<LPARAM>(wide));
     items.push_back(toCp1254(wide, int(length)));
   }
   return items;
 }
+
+}  // namespace
+
+std::vector<std::string> listItems(HWND list) { return itemsOf(list, LB_GETCOUNT, LB_GETTEXT); }
 
 std::vector<std::string> comboItems(HWND combo) {
-  std::vector<std::string> items;
-  LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    wchar_t wide[1024];
-    LRESULT length = SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide));
-    items.push_back(toCp1254(wide, int(length)));
-  }
-  return items;
+  return itemsOf(combo, CB_GETCOUNT, CB_GETLBTEXT);
 }
 
 int listSelection(HWND list) { return int(SendMessageW(list, LB_GETCURSEL, 0, 0)); }
@@ -170,17 +157,18 @@ void moveMouseTo(POINT screen) {
   sendInputs(inputs);
 }
 
-void mouseDown(POINT screen) {
-  std::vector<INPUT> inputs = {mouseInput(screen, MOUSEEVENTF_MOVE),
-                               mouseInput(screen, MOUSEEVENTF_LEFTDOWN)};
+namespace {
+
+void mouseButton(POINT screen, DWORD button) {
+  std::vector<INPUT> inputs = {mouseInput(screen, MOUSEEVENTF_MOVE), mouseInput(screen, button)};
   sendInputs(inputs);
 }
 
-void mouseUp(POINT screen) {
-  std::vector<INPUT> inputs = {mouseInput(screen, MOUSEEVENTF_MOVE),
-                               mouseInput(screen, MOUSEEVENTF_LEFTUP)};
-  sendInputs(inputs);
-}
+}  // namespace
+
+void mouseDown(POINT screen) { mouseButton(screen, MOUSEEVENTF_LEFTDOWN); }
+
+void mouseUp(POINT screen) { mouseButton(screen, MOUSEEVENTF_LEFTUP); }
 
 void clickAt(POINT screen, bool doubleClick) {
   for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {

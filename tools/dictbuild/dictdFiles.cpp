@@ -46,15 +46,10 @@ bool readDictdIndex(const std::string& path, std::vector<DictdEntry>& entries,
   entries.clear();
   long line = 0;
   std::size_t start = 0;
-  while (start < contents.size()) {
-    std::size_t end = contents.find('\n', start);
-    if (end == std::string::npos) end = contents.size();
+  const char* text;
+  std::size_t length;
+  while (nextLine(contents, start, text, length)) {
     ++line;
-    std::size_t stop = end;
-    if (stop > start && contents[stop - 1] == '\r') --stop;
-    const char* text = contents.data() + start;
-    std::size_t length = stop - start;
-    start = end + 1;
     if (length == 0) continue;
     const char* tab1 = static_cast<const char*>(std::memchr(text, '\t', length));
     const char* tab2 =

@@ -52,3 +52,16 @@ bool makeFolder(const std::string& path) {
   return mkdir(path.c_str(), 0777) == 0;
 #endif
 }
+
+bool nextLine(const std::string& contents, std::size_t& start, const char*& text,
+              std::size_t& length) {
+  if (start >= contents.size()) return false;
+  std::size_t end = contents.find('\n', start);
+  if (end == std::string::npos) end = contents.size();
+  std::size_t stop = end;
+  if (stop > start && contents[stop - 1] == '\r') --stop;
+  text = contents.data() + start;
+  length = stop - start;
+  start = end + 1;
+  return true;
+}

@@ -22,15 +22,10 @@ bool readTsvFile(const std::string& path, DictTable& table, std::vector<long>& l
   std::size_t start = contents.compare(0, 3, BYTE_ORDER_MARK) == 0 ? 3 : 0;
   long line = 0;
   std::string headword, plain, rtf;
-  while (start < contents.size()) {
-    std::size_t end = contents.find('\n', start);
-    if (end == std::string::npos) end = contents.size();
+  const char* text;
+  std::size_t length;
+  while (nextLine(contents, start, text, length)) {
     ++line;
-    std::size_t stop = end;
-    if (stop > start && contents[stop - 1] == '\r') --stop;
-    const char* text = contents.data() + start;
-    std::size_t length = stop - start;
-    start = end + 1;
     if (length == 0) continue;
     std::string where = path + ":" + std::to_string(line) + ": ";
     std::size_t bad;
