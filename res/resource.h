@@ -47,6 +47,19 @@
 #define IDB_BUTCLOSEHL             125
 #define IDB_BUTMINIMIZEHL          126
 
+// Dialogs and their controls
+#define IDD_ABOUT                  108
+#define IDD_SETTINGS               109
+#define IDD_SCAN                   113
+#define IDD_USAGE_GUIDE            120
+#define IDC_USE_SYSTEM_TRAY        1000
+#define IDC_PERFORM_IE_INTEGRATION 1001
+#define IDC_SCAN_RESULTS           1004
+#define IDC_GUIDE_TEXT             1006
+
+// The usage guide, a resource of type "RTF"
+#define IDR_HELPTEXT               122
+
 // Accelerators
 #define IDR_ACCELERATOR            105
 
