@@ -14,6 +14,11 @@ for build in "$@"; do
   esac
   echo "== build $build"
   cmake -S . -B "build/$build" "${args[@]}" >/dev/null
-  cmake --build "build/$build" -j"$JOBS" 2>&1 | grep -v -E '^\[ *[0-9]+%\]|^gmake|Scanning dependencies|^Consolidate compiler' || true
-  test "${PIPESTATUS[0]}" -eq 0
+  if ! cmake --build "build/$build" -j"$JOBS" >"build/$build/build.log" 2>&1; then
+    grep -v -E '^\[ *[0-9]+%\]|Scanning dependencies|^Consolidate compiler' "build/$build/build.log" | tail -40
+    echo "build $build failed (whole output in build/$build/build.log)" >&2
+    exit 1
+  fi
+  # Warnings stay visible.
+  grep -E 'warning:' "build/$build/build.log" || true
 done
