@@ -14,6 +14,7 @@ PACKAGES=(
   libsqlite3-dev libgtest-dev googletest libbenchmark-dev zlib1g-dev
   dict-freedict-eng-tur dict-freedict-tur-eng
   dpkg-dev tcl locales procps python3 time
+  nodejs
 )
 
 need_install=()
