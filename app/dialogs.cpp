@@ -3,17 +3,100 @@
 #include <shellapi.h>
 
 #include "appGlobals.h"
+#include "dialogGeometry.h"
+#include "errors.h"
 #include "links.h"
+#include "resource.h"
 
-INT_PTR CALLBACK aboutDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+namespace {
 
-INT_PTR CALLBACK usageGuideDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+// The guide's RTF text: a locked resource, valid as long as the process runs, found once.
+const char* usageGuideText = nullptr;
 
-void showAboutDialog() {}
+// Ends the dialog on OK, Enter, Esc and the close box (which arrives as IDCANCEL).
+bool endOnOkOrCancel(HWND dialog, WPARAM wParam) {
+  int command = LOWORD(wParam);
+  if (command != IDOK && command != IDCANCEL) return false;
+  EndDialog(dialog, command);
+  return true;
+}
 
-void showUsageGuide() {}
+const char* loadUsageGuideText() {
+  HRSRC found = FindResourceA(appInstance, MAKEINTRESOURCEA(IDR_HELPTEXT), "RTF");
+  if (!found) fatalError("Could not find RTF resource IDR_HELPTEXT");
+  HGLOBAL loaded = LoadResource(appInstance, found);
+  if (!loaded) fatalError("Could not load RTF resource IDR_HELPTEXT");
+  // The resource ends with a zero byte: it is one terminated text.
+  return static_cast<const char*>(LockResource(loaded));
+}
 
-void openContributionMail() {}
+}  // namespace
+
+void centerDialog(HWND dialog, HWND owner) {
+  int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  RECT frame;
+  GetWindowRect(dialog, &frame);
+  int width = frame.right - frame.left;
+  int height = frame.bottom - frame.top;
+  DialogArea ownerArea = {0, 0, 0, 0};
+  RECT ownerFrame = {0, 0, 0, 0};
+  bool hasOwner = IsWindow(owner) && GetWindowRect(owner, &ownerFrame);
+  if (hasOwner) {
+    ownerArea = DialogArea{ownerFrame.left, ownerFrame.top, ownerFrame.right - ownerFrame.left,
+                           ownerFrame.bottom - ownerFrame.top};
+  }
+  DialogPlace place = centredDialogPlace(screenWidth, screenHeight,
+                                         hasOwner ? &ownerArea : nullptr, width, height);
+  MoveWindow(dialog, place.x, place.y, width, height, TRUE);
+}
+
+INT_PTR CALLBACK aboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      centerDialog(dialog, mainWindow);
+      return TRUE;
+    case WM_COMMAND:
+      return endOnOkOrCancel(dialog, wParam) ? TRUE : FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+INT_PTR CALLBACK usageGuideDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      centerDialog(dialog, mainWindow);
+      if (!usageGuideText) usageGuideText = loadUsageGuideText();
+      HWND guide = GetDlgItem(dialog, IDC_GUIDE_TEXT);
+      SetWindowTextA(guide, usageGuideText);
+      HideCaret(guide);
+      // The dialog selects the whole text when it gives the control the focus; this arrives
+      // after that and leaves nothing selected.
+      PostMessageA(guide, EM_SETSEL, 0, 0);
+      return TRUE;
+    }
+    case WM_COMMAND:
+      return endOnOkOrCancel(dialog, wParam) ? TRUE : FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+void showAboutDialog() {
+  DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_ABOUT), mainWindow, aboutDlgProc, 0);
+}
+
+void showUsageGuide() {
+  DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_USAGE_GUIDE), mainWindow, usageGuideDlgProc,
+                  0);
+}
+
+void openContributionMail() {
+  // The subject goes as it is, in the ANSI code page: the mail program is given the text.
+  ShellExecuteA(mainWindow, "Open", "mailto:" SUPPORT_MAIL "?subject=Zelvani Katkı", nullptr,
+                nullptr, SW_SHOWDEFAULT);
+}
 
 void openLink(const char* address) {
   ShellExecuteA(mainWindow, "Open", address, nullptr, nullptr, SW_SHOWDEFAULT);

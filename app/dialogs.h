@@ -10,3 +10,7 @@ void showUsageGuide();
 void openContributionMail();
 // Opens an address with the shell's "Open" verb; failures are ignored.
 void openLink(const char* address);
+
+// Moves dialog over owner when it fits on the screen there, otherwise to the middle of the
+// screen (also when owner is no window). The size stays.
+void centerDialog(HWND dialog, HWND owner);
