@@ -63,6 +63,9 @@ INT_PTR CALLBACK aboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
   }
 }
 
+// Posted by the guide dialog to itself, to run after the focus went to the guide.
+UINT const WM_HIDE_GUIDE_CARET = WM_APP + 1;
+
 INT_PTR CALLBACK usageGuideDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG: {
@@ -74,8 +77,14 @@ INT_PTR CALLBACK usageGuideDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       // The dialog selects the whole text when it gives the control the focus; this arrives
       // after that and leaves nothing selected.
       PostMessageA(guide, EM_SETSEL, 0, 0);
+      // The control makes its caret anew when it gets the focus and when its selection is set:
+      // once both are done, the caret goes.
+      PostMessageA(dialog, WM_HIDE_GUIDE_CARET, 0, 0);
       return TRUE;
     }
+    case WM_HIDE_GUIDE_CARET:
+      DestroyCaret();
+      return TRUE;
     case WM_COMMAND:
       return endOnOkOrCancel(dialog, wParam) ? TRUE : FALSE;
     default:

@@ -292,6 +292,9 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       msgMouseMove(window, lParam);
       break;
     case WM_LBUTTONDOWN: {
+      // The drag starts where the window stands now, also when something else moved it.
+      RECT frame;
+      if (GetWindowRect(window, &frame)) windowPos = {frame.left, frame.top};
       SetCapture(window);
       POINT press = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
       ClientToScreen(window, &press);
@@ -307,6 +310,11 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     default:
       if (message == WM_TRAYNOTIFY) {
         msgTrayNotify(lParam);
+        return 0;
+      }
+      // The shell restarted: its new taskbar knows no icon yet.
+      if (message == taskbarCreatedMessage() && useSystemTray) {
+        addTrayIcon();
         return 0;
       }
       break;

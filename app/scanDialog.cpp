@@ -1,3 +1,123 @@
 #include "scanDialog.h"
 
-void openScanDialog() {}
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "appGlobals.h"
+#include "database.h"
+#include "dictionaryView.h"
+#include "errors.h"
+#include "headwordScan.h"
+#include "mainWindow.h"
+#include "resource.h"
+
+namespace {
+
+constexpr int SCAN_CAPTION_SIZE = 1000;
+constexpr int SCAN_OFFSET_X = 230;   // over the right-hand part of the main window: the list
+constexpr DWORD PUMP_INTERVAL_MS = 15;  // the windows stay alive without a pump per row
+
+DWORD lastPump = 0;
+std::vector<std::string> matches;  // of the scan running now
+
+void pumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  lastPump = GetTickCount();
+}
+
+void addIfContained(void*, const char* name) {
+  if (containsText(name)) matches.push_back(name);
+  // Painting and the timer go on during a long scan; a pump costs a trip to the system, so it
+  // runs a few times a second rather than after every row.
+  if (GetTickCount() - lastPump >= PUMP_INTERVAL_MS) pumpMessages();
+}
+
+// "\"<text>\" geçen İngilizce başlıklar:" in at most SCAN_CAPTION_SIZE bytes; a text too long
+// for it is cut and ends in "...".
+void composeCaption(char (&caption)[SCAN_CAPTION_SIZE]) {
+  const char* format = currentDirection == DIRECTION_EN2TR ? "\"%s\" geçen İngilizce başlıklar:"
+                                                           : "\"%s\" geçen Türkçe başlıklar:";
+  int fixed = int(std::strlen(format)) - 2;  // the words around %s
+  int room = SCAN_CAPTION_SIZE - 1 - fixed;
+  char text[SCAN_CAPTION_SIZE];
+  if (int(std::strlen(scanText)) > room) {
+    std::snprintf(text, sizeof text, "%.*s...", room - 3, scanText);
+  } else {
+    std::snprintf(text, sizeof text, "%s", scanText);
+  }
+  std::snprintf(caption, sizeof caption, format, text);
+}
+
+void runScan(HWND dialog) {
+  RECT owner;
+  GetWindowRect(mainWindow, &owner);
+  SetWindowPos(dialog, nullptr, owner.left + SCAN_OFFSET_X, owner.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
+  pumpMessages();
+  selectScanWeights();
+  char caption[SCAN_CAPTION_SIZE];
+  composeCaption(caption);
+  SetWindowTextA(dialog, caption);
+  matches.clear();
+  static DbFailure failure;
+  if (!scanHeadwords(addIfContained, nullptr, failure)) failDatabase(failure);
+  // The list gets the matches in the order found, with its storage made once: growing it row
+  // by row costs more than the scan itself when there are tens of thousands.
+  HWND results = GetDlgItem(dialog, IDC_SCAN_RESULTS);
+  size_t bytes = 0;
+  for (const std::string& match : matches) bytes += match.size() + 1;
+  SendMessageA(results, WM_SETREDRAW, FALSE, 0);
+  SendMessageA(results, LB_INITSTORAGE, matches.size(), bytes);
+  for (const std::string& match : matches) {
+    SendMessageA(results, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(match.c_str()));
+  }
+  SendMessageA(results, WM_SETREDRAW, TRUE, 0);
+  matches.clear();
+  matches.shrink_to_fit();
+}
+
+}  // namespace
+
+void openScanDialog() {
+  GetWindowTextA(searchBox, scanText, SCAN_TEXT_SIZE);
+  if (std::strlen(scanText) < 2) {
+    char warning[1000];
+    loadResString(IDS_SCAN_TOO_SHORT, warning, sizeof warning);
+    showWarning(warning);
+    return;
+  }
+  DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_SCAN), mainWindow, ScanDialogProc, 0);
+}
+
+INT_PTR CALLBACK ScanDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      runScan(dialog);
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      }
+      if (HIWORD(wParam) == LBN_SELCHANGE) {
+        HWND results = GetDlgItem(dialog, IDC_SCAN_RESULTS);
+        LRESULT selected = SendMessageA(results, LB_GETCURSEL, 0, 0);
+        static char headword[5000];
+        if (selected != LB_ERR &&
+            SendMessageA(results, LB_GETTEXTLEN, selected, 0) < LRESULT(sizeof headword)) {
+          SendMessageA(results, LB_GETTEXT, selected, reinterpret_cast<LPARAM>(headword));
+          lookUpText(headword);
+        }
+        return TRUE;
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}

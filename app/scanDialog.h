@@ -1,4 +1,8 @@
-// The headword scan dialog.
+// The headword scan: every headword of the current direction that contains the search box's
+// text, listed in a dialog; a pick looks it up in the main window.
 #pragma once
 
+#include <windows.h>
+
 void openScanDialog();
+INT_PTR CALLBACK ScanDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

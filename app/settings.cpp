@@ -1,14 +1,164 @@
 #include "settings.h"
 
-// The settings dialog and the registry come with the notification-area icon; until then the
-// window closes and minimises as any window does.
-bool useSystemTray = false;
-bool performIEIntegration = false;
+#include <cstdio>
 
-void readSettings() {}
+#include "Logger.h"
+#include "appGlobals.h"
+#include "browser.h"
+#include "dialogs.h"
+#include "errors.h"
+#include "resource.h"
+#include "tray.h"
 
-SkinPoint readWindowPos(HWND) { return {0, 0}; }
+bool useSystemTray = true;
+bool performIEIntegration = true;
 
-void saveWindowPos(HWND) {}
+namespace {
 
-void showSettingsDialog() {}
+bool pendingUseSystemTray = false;
+bool pendingPerformIEIntegration = false;
+
+// Opens "SOFTWARE\Zelvani\<class name>", creating it when missing; tells whether it was new.
+HKEY openSettingsKey(REGSAM access, bool* created = nullptr) {
+  char path[PATH_BUFFER_SIZE];
+  std::snprintf(path, sizeof path, "SOFTWARE\\Zelvani\\%s", appClassName);
+  HKEY key = nullptr;
+  DWORD disposition = 0;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, access,
+                      nullptr, &key, &disposition) != ERROR_SUCCESS) {
+    fatalError("Could not create registry key");
+  }
+  if (created) *created = disposition == REG_CREATED_NEW_KEY;
+  return key;
+}
+
+void closeSettingsKey(HKEY key) {
+  if (RegCloseKey(key) != ERROR_SUCCESS) fatalError("Could not close registry key");
+}
+
+// A 4-byte value; false when it is missing or longer.
+bool readDword(HKEY key, const char* name, DWORD& value) {
+  DWORD size = sizeof value;
+  return RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) ==
+             ERROR_SUCCESS &&
+         size == sizeof value;
+}
+
+void writeDword(HKEY key, const char* name, DWORD value, const char* failure) {
+  if (RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                     sizeof value) != ERROR_SUCCESS) {
+    fatalError(failure);
+  }
+}
+
+void writeSettings() {
+  HKEY key = openSettingsKey(KEY_WRITE);
+  writeDword(key, "UseSystemTray", useSystemTray ? 1 : 0,
+             "Could not set registry value for \"UseSystemTray\"");
+  writeDword(key, "PerformIEIntegration", performIEIntegration ? 1 : 0,
+             "Could not set registry value for \"PerformIEIntegration\"");
+  closeSettingsKey(key);
+}
+
+INT_PTR CALLBACK settingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      CheckDlgButton(dialog, IDC_USE_SYSTEM_TRAY, useSystemTray ? BST_CHECKED : BST_UNCHECKED);
+      CheckDlgButton(dialog, IDC_PERFORM_IE_INTEGRATION,
+                     performIEIntegration ? BST_CHECKED : BST_UNCHECKED);
+      centerDialog(dialog, mainWindow);
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        pendingUseSystemTray = IsDlgButtonChecked(dialog, IDC_USE_SYSTEM_TRAY) == BST_CHECKED;
+        pendingPerformIEIntegration =
+            IsDlgButtonChecked(dialog, IDC_PERFORM_IE_INTEGRATION) == BST_CHECKED;
+        EndDialog(dialog, 1);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, 2);
+        return TRUE;
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+void readSettings() {
+  bool created = false;
+  HKEY key = openSettingsKey(KEY_READ, &created);
+  if (!created) {
+    DWORD value = 0;
+    if (readDword(key, "UseSystemTray", value)) useSystemTray = value != 0;
+    if (readDword(key, "PerformIEIntegration", value)) performIEIntegration = value != 0;
+  }
+  closeSettingsKey(key);
+}
+
+SkinPoint readWindowPos(HWND window) {
+  bool created = false;
+  HKEY key = openSettingsKey(KEY_READ, &created);
+  if (created) {
+    closeSettingsKey(key);
+    return {0, 0};
+  }
+  DWORD storedX = 0, storedY = 0;
+  bool stored = readDword(key, "LastWndPosX", storedX) && readDword(key, "LastWndPosY", storedY);
+  closeSettingsKey(key);
+  if (!stored) return {0, 0};
+  int x = static_cast<int>(storedX), y = static_cast<int>(storedY);
+  if (x < 0) x = 0;
+  if (y < 0) y = 0;
+  RECT frame;
+  if (!GetWindowRect(window, &frame)) fatalError("Could not get window rect in readWindowPos");
+  int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  if (x + width > screenWidth) x = screenWidth - width;
+  if (y + height > screenHeight) y = screenHeight - height;
+  if (!SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER)) {
+    fatalError("SetWindotPos failed in readWindowPos function!");
+  }
+  return {x, y};
+}
+
+void saveWindowPos(HWND window) {
+  RECT frame;
+  if (!GetWindowRect(window, &frame)) {
+    fatalError("Could not get window position when trying to save main window position");
+  }
+  HKEY key = openSettingsKey(KEY_WRITE);
+  writeDword(key, "LastWndPosX", static_cast<DWORD>(frame.left),
+             "Could not set registry value for \"LastWndPosX\"");
+  writeDword(key, "LastWndPosY", static_cast<DWORD>(frame.top),
+             "Could not set registry value for \"LastWndPosY\"");
+  closeSettingsKey(key);
+  gLogger->log("Written last window position to registry", LOG_HERE);
+}
+
+void showSettingsDialog() {
+  if (DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_SETTINGS), mainWindow, settingsDlgProc,
+                      0) != 1) {
+    return;
+  }
+  if (pendingUseSystemTray != useSystemTray) {
+    useSystemTray = pendingUseSystemTray;
+    if (useSystemTray) {
+      addTrayIcon();
+    } else {
+      removeTrayIcon();
+    }
+  }
+  if (pendingPerformIEIntegration != performIEIntegration) {
+    performIEIntegration = pendingPerformIEIntegration;
+    if (performIEIntegration) {
+      installBrowserMenu();
+    } else {
+      removeBrowserMenu();
+    }
+  }
+  writeSettings();
+}

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> words = {"computer", "transistor", "network", "voltage",
                                           "memory",   "database",   "keyboard", "printer",
                                           "software", "frequency",  "circuit",  "algorithm"};
+  writePlainRunSettings();  // no icon, no browser entries: the window alone
   for (int run = 0; run < 3; ++run) {
     Child program;
     auto start = std::chrono::steady_clock::now();

@@ -24,6 +24,7 @@ std::string programFolder(const std::string& name, bool withDictionary = true) {
 
 
 bool startLugatix(const std::string& folder, const std::string& commandText, Child& child) {
+  writePlainRunSettings();
   std::string line = "\"" + folder + "\\lugatix.exe\"";
   if (!commandText.empty()) line += " " + commandText;
   return startChild(line, folder, child);
@@ -37,7 +38,7 @@ DWORD runAndClose(const std::string& folder, const std::string& commandText) {
   if (!child.process) return STILL_ACTIVE;
   MainWindowProbe probe;
   if (waitForMainWindow(child.id, 30000, probe)) {
-    PostMessageA(probe.main, WM_CLOSE, 0, 0);
+    PostMessageA(probe.main, WM_COMMAND, 40004, 0);  // "&Kapat"
   } else {
     SeenBox box;
     if (waitForMessageBox(child, 1000, box)) {

@@ -81,13 +81,14 @@ class MainWindowTest : public testing::Test {
     folder = freshFolder("main-window");
     ASSERT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
     writeFixtureDictionary(folder + "\\dict.db", englishRows(), turkishRows());
+    writePlainRunSettings();
     ASSERT_TRUE(startChild("\"" + folder + "\\lugatix.exe\"", folder, program));
     ASSERT_TRUE(waitForMainWindow(program.id, 30000, probe)) << "the main window did not come up";
   }
 
   static void TearDownTestSuite() {
     if (program.process) {
-      PostMessageA(probe.main, WM_CLOSE, 0, 0);
+      PostMessageA(probe.main, WM_COMMAND, 40004, 0);  // "&Kapat"
       waitForChildEnd(program, 20000);
     }
   }

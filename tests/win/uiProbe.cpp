@@ -205,3 +205,66 @@ void bringToFront(const MainWindowProbe& probe) {
   SetForegroundWindow(probe.main);
   waitUntil([&] { return GetForegroundWindow() == probe.main; }, 3000);
 }
+
+namespace {
+
+const char SETTINGS_KEY[] = "SOFTWARE\\Zelvani\\Lugatix";
+
+}  // namespace
+
+void writeProgramSetting(const char* name, DWORD value) {
+  HKEY key = nullptr;
+  RegCreateKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+  RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  RegCloseKey(key);
+}
+
+bool readProgramSetting(const char* name, DWORD& value) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  DWORD size = sizeof value;
+  bool read = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) ==
+              ERROR_SUCCESS;
+  RegCloseKey(key);
+  return read;
+}
+
+void deleteProgramSettings() { RegDeleteKeyA(HKEY_CURRENT_USER, SETTINGS_KEY); }
+
+void writePlainRunSettings() {
+  deleteProgramSettings();
+  writeProgramSetting("UseSystemTray", 0);
+  writeProgramSetting("PerformIEIntegration", 0);
+}
+
+namespace {
+
+struct WindowSearch {
+  DWORD processId;
+  const char* className;
+  std::string caption;
+  HWND found;
+};
+
+BOOL CALLBACK matchWindow(HWND window, LPARAM param) {
+  WindowSearch* search = reinterpret_cast<WindowSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char className[64] = "";
+  GetClassNameA(window, className, sizeof className);
+  if (owner == search->processId && IsWindowVisible(window) &&
+      lstrcmpiA(className, search->className) == 0 &&
+      (search->caption.empty() || windowText1254(window) == search->caption)) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND findProcessWindow(DWORD processId, const char* className, const std::string& caption) {
+  WindowSearch search = {processId, className, caption, nullptr};
+  EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}

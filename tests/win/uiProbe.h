@@ -50,3 +50,13 @@ bool setClipboardText(const std::string& cp1254Text);
 
 // Brings the main window forward and puts the keyboard focus where the program keeps it.
 void bringToFront(const MainWindowProbe& probe);
+
+// The program's settings under HKCU "SOFTWARE\Zelvani\Lugatix", as the tests arrange them.
+void writeProgramSetting(const char* name, DWORD value);
+bool readProgramSetting(const char* name, DWORD& value);
+void deleteProgramSettings();
+// Settings for a plain run: no notification-area icon, no browser entries.
+void writePlainRunSettings();
+
+// A visible top-level window of the process with this class and, when given, this caption.
+HWND findProcessWindow(DWORD processId, const char* className, const std::string& caption = "");

@@ -143,25 +143,12 @@ bool setDefaultValue(HKEY root, const char* subKey, const std::string& text) {
   return result == ERROR_SUCCESS;
 }
 
-// The program's own settings: no notification-area icon and no browser entries, which need
-// Internet Explorer's registry key and warn without it.
-void turnOffTrayAndBrowserEntries() {
-  HKEY key;
-  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Zelvani\\Lugatix", 0,
-                                           nullptr, 0, KEY_WRITE, nullptr, &key, nullptr));
-  const DWORD off = 0;
-  for (const char* name : {"UseSystemTray", "PerformIEIntegration"}) {
-    RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off), sizeof off);
-  }
-  RegCloseKey(key);
-}
-
 // One running lugatix.exe for the whole suite, in a program folder of its own.
 class DialogsTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder = freshFolder("dialogs");
-    turnOffTrayAndBrowserEntries();
+    writePlainRunSettings();  // no icon, no browser entries (they warn without the browser)
     ASSERT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
     writeFixtureDictionary(folder + "\\dict.db",
                            {{"abacus", "abaküs"}, {"computer", "bilgisayar"}, {"zebra", "zebra"}},
@@ -369,6 +356,13 @@ TEST_F(DialogsTest, HelpMenuOpensTheUsageGuideWithNothingSelectedAndTheSameTextT
   // Nothing selected once shown: EM_GETSEL packs start 0 and end 0.
   EXPECT_TRUE(waitUntil([&] { return SendMessageW(text, EM_GETSEL, 0, 0) == 0; }, 3000))
       << std::hex << SendMessageW(text, EM_GETSEL, 0, 0);
+  // No caret blinks in the guide, though it has the focus.
+  GUITHREADINFO thread = {};
+  thread.cbSize = sizeof thread;
+  EXPECT_TRUE(waitUntil([&] {
+    return GetGUIThreadInfo(GetWindowThreadProcessId(guide, nullptr), &thread) &&
+           thread.hwndFocus == text && !(thread.flags & GUI_CARETBLINKING);
+  }, 3000)) << "focus " << thread.hwndFocus << " flags " << thread.flags;
   closeDialog(guide, Closing::EscapeKey);
   ASSERT_TRUE(waitUntilClosed(guide));
 
