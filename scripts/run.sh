@@ -31,8 +31,15 @@ echo "== starting dist/lugatix.exe"
 program=$!
 
 if [ -z "$had_display" ]; then
-  # Nobody can see the virtual display: give the window time to come up, photograph it, end.
-  for _ in $(seq 1 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
+  # Nobody can see the virtual display: photograph what a user would see, answer the one-time
+  # browser note of a first start the way a user would, photograph the window, end.
+  sleep 5
+  import -window root dist/first-start.png 2>/dev/null || true
+  if ! grep -aq 'Tarayici entegrasyonu yapildi' dist/lugatix.log 2>/dev/null; then
+    echo "first start: the browser note is shown (dist/first-start.png); answering it"
+    xdotool key Return 2>/dev/null || true
+    sleep 3
+  fi
   window="$(xdotool search --name '^Zelvani 2006$' 2>/dev/null | head -1 || true)"
   import -window "${window:-root}" dist/screenshot.png 2>/dev/null &&
     echo "screenshot: dist/screenshot.png"
