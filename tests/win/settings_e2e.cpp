@@ -280,3 +280,30 @@ TEST(Tray, ANewTaskbarGetsTheIconAgain) {
   EXPECT_EQ(0u, program.stop());
   EXPECT_EQ(std::string::npos, logOf(folder).find("kaldirilamadi")) << "the icon was there again";
 }
+
+TEST(Settings, TurningTheBrowserEntriesOffDeletesThemAtOnce) {
+  std::string folder = programFolder("settings-browser-off");
+  prepareBrowserKey();
+  writePlainRunSettings();
+  writeProgramSetting("PerformIEIntegration", 1);
+  Running program(folder);
+  std::string note;
+  ASSERT_TRUE(program.start(&note));  // installed at start: the entries are new
+  ASSERT_NE("", browserEntryValue("Zelvani: Türkçe - İngilizce"));
+
+  HWND dialog = openSettingsDialog(program);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(BST_CHECKED, SendMessageW(GetDlgItem(dialog, 1001), BM_GETCHECK, 0, 0));
+  SendMessageW(GetDlgItem(dialog, 1001), BM_SETCHECK, BST_UNCHECKED, 0);
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  SeenBox removed;
+  ASSERT_TRUE(waitForMessageBox(program.child, 10000, removed));
+  EXPECT_EQ(0u, removed.text.find("Tarayıcı menu entegrasyonunun kaldırılması için")) << removed.text;
+  EXPECT_EQ("", browserEntryValue("Zelvani: İngilizce - Türkçe"));
+  EXPECT_EQ("", browserEntryValue("Zelvani: Türkçe - İngilizce"));
+  pressOk(removed);
+  DWORD value = 99;
+  EXPECT_TRUE(waitUntil([&] {
+    return readProgramSetting("PerformIEIntegration", value) && value == 0;
+  }, 5000)) << value;
+}
