@@ -4,25 +4,6 @@
 
 namespace {
 
-struct BoxSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK findBoxOfProcess(HWND window, LPARAM param) {
-  BoxSearch* search = reinterpret_cast<BoxSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[64] = "";
-  GetClassNameA(window, className, sizeof className);
-  if (owner == search->processId && IsWindowVisible(window) &&
-      lstrcmpA(className, "#32770") == 0) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 struct LongestStatic {
   std::string text;
 };
@@ -83,14 +64,13 @@ bool startChild(const std::string& commandLine, const std::string& folder, Child
 bool waitForMessageBox(const Child& child, DWORD timeoutMs, SeenBox& box) {
   DWORD start = GetTickCount();
   while (GetTickCount() - start < timeoutMs) {
-    BoxSearch search = {child.id, nullptr};
-    EnumWindows(findBoxOfProcess, reinterpret_cast<LPARAM>(&search));
-    if (search.found) {
+    HWND found = findProcessWindow(child.id, "#32770");
+    if (found) {
       Sleep(200);  // let the box finish laying out its text
-      box.window = search.found;
-      box.caption = windowText1254(search.found);
+      box.window = found;
+      box.caption = windowText1254(found);
       LongestStatic longest;
-      EnumChildWindows(search.found, findLongestStatic, reinterpret_cast<LPARAM>(&longest));
+      EnumChildWindows(found, findLongestStatic, reinterpret_cast<LPARAM>(&longest));
       box.text = longest.text;
       return true;
     }
@@ -126,4 +106,36 @@ DWORD waitForChildEnd(Child& child, DWORD timeoutMs) {
   CloseHandle(child.process);
   child.process = nullptr;
   return STILL_ACTIVE;
+}
+
+namespace {
+
+struct WindowSearch {
+  DWORD processId;
+  const char* className;
+  std::string caption;
+  HWND found;
+};
+
+BOOL CALLBACK matchWindow(HWND window, LPARAM param) {
+  WindowSearch* search = reinterpret_cast<WindowSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char className[64] = "";
+  GetClassNameA(window, className, sizeof className);
+  if (owner == search->processId && IsWindowVisible(window) &&
+      lstrcmpiA(className, search->className) == 0 &&
+      (search->caption.empty() || windowText1254(window) == search->caption)) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND findProcessWindow(DWORD processId, const char* className, const std::string& caption) {
+  WindowSearch search = {processId, className, caption, nullptr};
+  EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }

@@ -34,5 +34,9 @@ DWORD waitForChildEnd(Child& child, DWORD timeoutMs);
 // A text of another process's window in code page 1254 (read as UTF-16 across processes).
 std::string windowText1254(HWND window);
 
+// A visible top-level window of the process with this class and, when given, this caption
+// (code page 1254).
+HWND findProcessWindow(DWORD processId, const char* className, const std::string& caption = "");
+
 // UTF-16 text in code page 1254.
 std::string toCp1254(const wchar_t* wide, int length);

@@ -50,29 +50,7 @@ bool displayStartsWith(const MainWindowProbe& probe, const std::string& text) {
   return displayText(probe).compare(0, text.size(), text) == 0;
 }
 
-struct PopupSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK findPopupMenu(HWND window, LPARAM param) {
-  PopupSearch* search = reinterpret_cast<PopupSearch*>(param);
-  char className[16] = "";
-  GetClassNameA(window, className, sizeof className);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search->processId && IsWindowVisible(window) && lstrcmpA(className, "#32768") == 0) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND visiblePopupMenu(DWORD processId) {
-  PopupSearch search = {processId, nullptr};
-  EnumWindows(findPopupMenu, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+HWND visiblePopupMenu(DWORD processId) { return findProcessWindow(processId, "#32768"); }
 
 // One running lugatix.exe for the whole suite, in a program folder of its own.
 class MainWindowTest : public testing::Test {

@@ -237,34 +237,3 @@ void writePlainRunSettings() {
   writeProgramSetting("PerformIEIntegration", 0);
 }
 
-namespace {
-
-struct WindowSearch {
-  DWORD processId;
-  const char* className;
-  std::string caption;
-  HWND found;
-};
-
-BOOL CALLBACK matchWindow(HWND window, LPARAM param) {
-  WindowSearch* search = reinterpret_cast<WindowSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[64] = "";
-  GetClassNameA(window, className, sizeof className);
-  if (owner == search->processId && IsWindowVisible(window) &&
-      lstrcmpiA(className, search->className) == 0 &&
-      (search->caption.empty() || windowText1254(window) == search->caption)) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-}  // namespace
-
-HWND findProcessWindow(DWORD processId, const char* className, const std::string& caption) {
-  WindowSearch search = {processId, className, caption, nullptr};
-  EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}

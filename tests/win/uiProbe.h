@@ -57,6 +57,3 @@ bool readProgramSetting(const char* name, DWORD& value);
 void deleteProgramSettings();
 // Settings for a plain run: no notification-area icon, no browser entries.
 void writePlainRunSettings();
-
-// A visible top-level window of the process with this class and, when given, this caption.
-HWND findProcessWindow(DWORD processId, const char* className, const std::string& caption = "");

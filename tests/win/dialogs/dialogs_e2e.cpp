@@ -19,32 +19,9 @@ constexpr WPARAM USAGE_GUIDE_COMMAND = 40012;
 constexpr WPARAM CONTRIBUTE_COMMAND = 40013;
 const POINT HELP_MENU_TITLE = {150, 34};  // "Yardım" on the skin, client coordinates
 
-struct DialogSearch {
-  DWORD processId;
-  std::string caption;
-  HWND found;
-};
-
-BOOL CALLBACK findDialog(HWND window, LPARAM param) {
-  DialogSearch* search = reinterpret_cast<DialogSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[16] = "";
-  GetClassNameA(window, className, sizeof className);
-  if (owner == search->processId && IsWindowVisible(window) &&
-      lstrcmpA(className, "#32770") == 0 &&
-      (search->caption.empty() || windowText1254(window) == search->caption)) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // A visible dialog of the process with that caption (any dialog when caption is empty).
 HWND visibleDialog(DWORD processId, const std::string& caption) {
-  DialogSearch search = {processId, caption, nullptr};
-  EnumWindows(findDialog, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return findProcessWindow(processId, "#32770", caption);
 }
 
 HWND waitForDialog(DWORD processId, const std::string& caption) {
