@@ -296,6 +296,7 @@ TEST(Settings, TurningTheBrowserEntriesOffDeletesThemAtOnce) {
   EXPECT_EQ(BST_CHECKED, SendMessageW(GetDlgItem(dialog, 1001), BM_GETCHECK, 0, 0));
   SendMessageW(GetDlgItem(dialog, 1001), BM_SETCHECK, BST_UNCHECKED, 0);
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }, 5000));
   SeenBox removed;
   ASSERT_TRUE(waitForMessageBox(program.child, 10000, removed));
   EXPECT_EQ(0u, removed.text.find("Tarayıcı menu entegrasyonunun kaldırılması için")) << removed.text;
