@@ -57,6 +57,17 @@
 #define IDC_SCAN_RESULTS           1004
 #define IDC_GUIDE_TEXT             1006
 
+// The picture viewer
+#define IDD_PICTURE_VIEWER         128
+#define IDB_ZOOM11                 131
+#define IDB_ZOOMALL                132
+#define IDC_HAND                   133
+#define IDC_ZOOM11                 1009
+#define IDC_PICTURE_AREA           1010
+#define IDC_ZOOMALL                1011
+#define IDC_HSCROLL                1012
+#define IDC_VSCROLL                1013
+
 // The usage guide, a resource of type "RTF"
 #define IDR_HELPTEXT               122
 

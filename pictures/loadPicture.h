@@ -1,0 +1,2 @@
+// Loading a GIF or JPEG file into a bitmap.
+#pragma once
