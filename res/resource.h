@@ -61,7 +61,7 @@
 #define IDD_PICTURE_VIEWER         128
 #define IDB_ZOOM11                 131
 #define IDB_ZOOMALL                132
-#define IDC_HAND                   133
+#define IDC_PICTURE_HAND           133  // IDC_HAND is the system's own hand cursor
 #define IDC_ZOOM11                 1009
 #define IDC_PICTURE_AREA           1010
 #define IDC_ZOOMALL                1011
