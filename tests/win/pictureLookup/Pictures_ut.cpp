@@ -322,3 +322,39 @@ TEST_F(PicturesTest, HeadwordsLeavingTheFolderHaveNoPicture) {
     EXPECT_EQ(expected, logTexts());
   }
 }
+
+// The demo folder that scripts/make-demo-pictures.sh makes: every headword it serves, the
+// two through link files, gets its 440 x 340 drawing.
+TEST_F(PicturesTest, DemoPicturesAreFoundForTheirHeadwords) {
+  ASSERT_TRUE(CreateDirectoryA(pictureFolder().c_str(), nullptr));
+  std::string demo = exeFolder() + "\\demo-resim";
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((demo + "\\*").c_str(), &found);
+  ASSERT_NE(INVALID_HANDLE_VALUE, search);
+  int copied = 0;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    std::string name = found.cFileName;
+    ASSERT_TRUE(CopyFileA((demo + "\\" + name).c_str(), (pictureFolder() + "\\" + name).c_str(),
+                          FALSE));
+    ++copied;
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  EXPECT_EQ(8, copied);
+
+  const char* headwords[] = {"transistor", "capacitor", "gear",      "lever",
+                             "pulley",     "circuit",   "condenser", "cogwheel"};
+  Pictures pictures;
+  ASSERT_TRUE(pictures.start());
+  for (const char* headword : headwords) {
+    SCOPED_TRACE(headword);
+    HBITMAP bitmap = pictures.findPicture(headword);
+    ASSERT_NE(nullptr, bitmap);
+    int width = 0, height = 0;
+    EXPECT_TRUE(bitmapSize(bitmap, width, height));
+    EXPECT_EQ(440, width);
+    EXPECT_EQ(340, height);
+    DeleteObject(bitmap);
+  }
+  EXPECT_EQ(nullptr, pictures.findPicture("cog")) << "cogwheel's link is not cog's";
+}
