@@ -48,7 +48,7 @@ std::string makeGif(int width, int height, COLORREF left, COLORREF right) {
   putWord(bytes, height);
   bytes += static_cast<char>(0x81);  // global colour table of 4 entries
   bytes += '\0';                     // background colour
-  bytes += '\0';                     // aspect ratio
+  bytes += '\0';                     // pixel shape: square
   for (COLORREF colour : PALETTE) {
     bytes += static_cast<char>(GetRValue(colour));
     bytes += static_cast<char>(GetGValue(colour));
