@@ -18,6 +18,8 @@ fi
 
 rm -rf dist && mkdir -p dist
 cp build/win/app/lugatix.exe build/dict.db dist/
+# A few illustrations for English headwords, shown beside their entries.
+bash scripts/make-demo-pictures.sh dist/resim >/dev/null
 
 had_display="${DISPLAY:-}"
 source scripts/wine-session.sh
