@@ -17,8 +17,6 @@ std::string exeFolder() {
   return path.substr(0, path.find_last_of('\\'));
 }
 
-namespace {
-
 void removeTree(const std::string& folder) {
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
@@ -37,9 +35,9 @@ void removeTree(const std::string& folder) {
     FindClose(search);
   }
   RemoveDirectoryA(folder.c_str());
+  DeleteFileA(folder.c_str());  // a file standing in the folder's place
 }
 
-}  // namespace
 
 std::string freshFolder(const std::string& name) {
   std::string root = exeFolder() + "\\testdata";

@@ -8,6 +8,9 @@
 std::string exeFolder();
 std::string exePath();
 
+// Removes a folder with everything in it, or a file in its place.
+void removeTree(const std::string& folder);
+
 // A new, empty folder named name under this program's folder.
 std::string freshFolder(const std::string& name);
 

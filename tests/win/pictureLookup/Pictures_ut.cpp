@@ -14,26 +14,6 @@ namespace {
 std::string pictureFolder() { return exeFolder() + "\\resim"; }
 std::string outsideFolder() { return exeFolder() + "\\fremd"; }
 
-void removeTree(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string path = folder + "\\" + name;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        removeTree(path);
-      } else {
-        DeleteFileA(path.c_str());
-      }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(folder.c_str());
-  DeleteFileA(folder.c_str());
-}
-
 // One directory entry to make: "gif WxH" (a GIF of that size), "jpeg" (the 41 x 19 sample),
 // "text" (not an image) or "dir" (a folder).
 struct Entry {
