@@ -1,0 +1,175 @@
+#include "bannerDefinitions.h"
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+// White space of the C locale; bytes from 0x80 up never are.
+bool isWhite(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+void skipWhite(const char*& p) {
+  while (isWhite(*p)) ++p;
+}
+
+// "%d": white space, an optional sign, at least one decimal digit. A number outside the 32-bit
+// signed range does not read.
+bool scanInt(const char*& p, int* value) {
+  skipWhite(p);
+  bool negative = false;
+  if (*p == '+' || *p == '-') {
+    negative = *p == '-';
+    ++p;
+  }
+  if (!isDigit(*p)) return false;
+  long long magnitude = 0;
+  bool tooLarge = false;
+  for (; isDigit(*p); ++p) {
+    if (!tooLarge) {
+      magnitude = magnitude * 10 + (*p - '0');
+      if (magnitude > static_cast<long long>(INT_MAX) + 1) tooLarge = true;
+    }
+  }
+  if (tooLarge || (!negative && magnitude > INT_MAX)) return false;
+  *value = static_cast<int>(negative ? -magnitude : magnitude);
+  return true;
+}
+
+// "%4999s": white space, then the bytes up to the next white space (at most 4999 of them).
+bool scanWord(const char*& p, char* word) {
+  skipWhite(p);
+  if (*p == '\0') return false;
+  int n = 0;
+  while (*p != '\0' && !isWhite(*p) && n < kBannerLineBuffer - 1) word[n++] = *p++;
+  word[n] = '\0';
+  return true;
+}
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// True when name, up to its first dot, is a device name of Windows ("con", "COM1.gif").
+bool isDeviceName(const char* name) {
+  size_t length = 0;
+  while (name[length] != '\0' && name[length] != '.') ++length;
+  char base[5] = {0, 0, 0, 0, 0};
+  if (length < 3 || length > 4) return false;
+  for (size_t i = 0; i < length; ++i) base[i] = upper(name[i]);
+  if (length == 3) {
+    return std::strcmp(base, "CON") == 0 || std::strcmp(base, "PRN") == 0 ||
+           std::strcmp(base, "AUX") == 0 || std::strcmp(base, "NUL") == 0;
+  }
+  return (std::strncmp(base, "COM", 3) == 0 || std::strncmp(base, "LPT", 3) == 0) &&
+         base[3] >= '1' && base[3] <= '9';
+}
+
+void parseDate(const char* text, BannerLine* out) {
+  const char* p = text;
+  int* fields[3] = {&out->date.year, &out->date.month, &out->date.day};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) {
+      if (*p != '-') return;
+      ++p;
+    }
+    if (!scanInt(p, fields[i])) return;
+    ++out->fieldsRead;
+  }
+}
+
+void parseEntry(const char* text, BannerLine* out) {
+  const char* p = text;
+  if (!scanWord(p, out->image)) return;
+  ++out->fieldsRead;
+  if (!scanWord(p, out->link)) return;
+  ++out->fieldsRead;
+  if (!scanInt(p, &out->displayTime)) return;
+  ++out->fieldsRead;
+}
+
+}  // namespace
+
+char* trimLine(char* text) {
+  size_t length = std::strlen(text);
+  if (length > 0) {
+    size_t last = length - 1;
+    while (last > 0 && isWhite(text[last])) --last;
+    text[last + 1] = '\0';
+  }
+  while (isWhite(*text)) ++text;
+  return text;
+}
+
+void startBannerText(BannerTextReader* reader, const char* data, size_t size) {
+  // Text mode: a Ctrl-Z ends the file.
+  const void* stop = size > 0 ? std::memchr(data, 0x1A, size) : nullptr;
+  reader->data = data;
+  reader->size = stop != nullptr ? static_cast<size_t>(static_cast<const char*>(stop) - data) : size;
+  reader->position = 0;
+}
+
+bool readBannerLine(BannerTextReader* reader, char* piece) {
+  piece[0] = '\0';
+  if (reader->position >= reader->size) return false;
+  int n = 0;
+  while (n < kBannerLineBuffer - 1 && reader->position < reader->size) {
+    char c = reader->data[reader->position++];
+    // Text mode: CR LF becomes LF.
+    if (c == '\r' && reader->position < reader->size && reader->data[reader->position] == '\n') {
+      continue;
+    }
+    piece[n++] = c;
+    if (c == '\n') break;
+  }
+  piece[n] = '\0';
+  return true;
+}
+
+bool isLaterBannerDate(const BannerDate& candidate, const BannerDate& inUse) {
+  if (candidate.year != inUse.year) return candidate.year > inUse.year;
+  if (candidate.month != inUse.month) return candidate.month > inUse.month;
+  return candidate.day > inUse.day;
+}
+
+bool isPlainFileName(const char* name) {
+  if (name == nullptr || name[0] == '\0') return false;
+  for (const char* p = name; *p != '\0'; ++p) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c == 0x7F || std::strchr("\\/:*?\"<>|", c) != nullptr) return false;
+  }
+  if (name[std::strlen(name) - 1] == '.') return false;
+  return !isDeviceName(name);
+}
+
+void classifyBannerLine(char* piece, bool datePending, int storedCount, BannerLine* out) {
+  char* text = trimLine(piece);
+  out->text = text;
+  out->fieldsRead = 0;
+  out->date.year = 0;
+  out->date.month = 0;
+  out->date.day = 0;
+  out->image[0] = '\0';
+  out->link[0] = '\0';
+  out->displayTime = 0;
+  if (text[0] == '\0' || text[0] == '#') {
+    out->kind = kBannerComment;
+    return;
+  }
+  if (datePending) {
+    parseDate(text, out);
+    out->kind = out->fieldsRead == 3 ? kBannerDate : kBannerBadDate;
+    return;
+  }
+  parseEntry(text, out);
+  if (out->fieldsRead < 3) {
+    out->kind = kBannerBadEntry;
+  } else if (!isPlainFileName(out->image)) {
+    out->kind = kBannerUnsafeImage;
+  } else if (storedCount >= kMaxBanners) {
+    out->kind = kBannerOverLimit;
+  } else {
+    out->kind = kBannerEntry;
+  }
+}
