@@ -1,19 +1,52 @@
-// The banner set shown in the skin's banner frame.
+// The banner set shown in the skin's banner frame: read from "banner.dat" and the images in
+// the folder "banner" beside the executable, rotated on the main window's timer.
 #pragma once
 
 #include <windows.h>
 
+#include <sys/timeb.h>
+
+constexpr int MAX_BANNERS = 1000;
+
 class Banner {
  public:
-  virtual ~Banner() {}
-  void start();
-  // Called every 100 ms; true when the banner shown changed.
+  Banner();  // static: loads string 11, the server's base URL
+  virtual ~Banner();
+
+  // (Re)loads the whole set from the folder; true when at least one banner was loaded.
+  bool start();
+  // Reads one definition file into the set.
+  bool readDefinitions(const char* path);
+  // Appends a banner: the link is copied, the bitmap taken over.
+  void addBanner(HBITMAP bitmap, const char* link, int displayTime);
+  // Releases every bitmap and link of the set and both paths.
+  void clear();
+
+  // One timer step; true when the banner strip must be drawn again.
   bool tick();
-  bool hasBanners() const { return false; }
-  HBITMAP currentBitmap() const { return nullptr; }
+  bool hasBanners() const { return count > 0; }
+  HBITMAP currentBitmap() const { return count > 0 ? bitmaps[current] : nullptr; }
+  const char* currentUrl() const { return count > 0 ? links[current] : nullptr; }
   RECT bannerRect() const { return RECT{8, 284, 307, 332}; }
-  // The link of the banner shown, or none.
-  const char* currentUrl() const { return nullptr; }
+
+  // Starts the daily update of the banner folder from the server.
+  void startUpdate();
+
+ private:
+  char baseUrl[5000];
+  struct _timeb lastSwitch;
+  int current;
+  int durations[MAX_BANNERS];
+  char* links[MAX_BANNERS];
+  HBITMAP bitmaps[MAX_BANNERS];
+  char* definitionPath;
+  char* folderPath;
+  int day, month, year;
+  struct _timeb lastUpdateStart;
+  int count;
 };
 
 extern Banner gBanner;
+
+// Set by the update thread as its last action; the timer step tests and clears it.
+extern volatile LONG gBannerUpdateDone;

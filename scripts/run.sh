@@ -20,6 +20,8 @@ rm -rf dist && mkdir -p dist
 cp build/win/app/lugatix.exe build/dict.db dist/
 # A few illustrations for English headwords, shown beside their entries.
 bash scripts/make-demo-pictures.sh dist/resim >/dev/null
+# The banner set that rotates in the window's banner frame.
+bash scripts/make-demo-banners.sh dist/banner >/dev/null
 
 had_display="${DISPLAY:-}"
 source scripts/wine-session.sh
