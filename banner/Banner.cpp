@@ -20,24 +20,21 @@ namespace {
 
 constexpr long UPDATE_PERIOD_SECONDS = 86400;
 
-void logLine(const char* text) { gLogger->log(text, LOG_HERE); }
-
-bool readWholeFile(const char* path, std::string& bytes, bool& readError) {
-  FILE* file = std::fopen(path, "rb");
-  if (!file) return false;
-  char chunk[8192];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  readError = std::ferror(file) != 0;
-  std::fclose(file);
-  return true;
-}
-
 }  // namespace
 
 Banner::Banner()
-    : lastSwitch(), current(0), durations(), links(), bitmaps(), definitionPath(nullptr),
-      folderPath(nullptr), day(0), month(0), year(0), lastUpdateStart(), count(0) {
+    : lastSwitch(),
+      current(0),
+      durations(),
+      links(),
+      bitmaps(),
+      definitionPath(nullptr),
+      folderPath(nullptr),
+      day(0),
+      month(0),
+      year(0),
+      lastUpdateStart(),
+      count(0) {
   loadResString(IDS_BANNER_BASE_URL, baseUrl, sizeof baseUrl);
 }
 
@@ -72,41 +69,41 @@ bool Banner::start() {
   char path[PATH_BUFFER_SIZE];
   std::snprintf(path, sizeof path, "%s\\%s\\", folder, "banner");
   folderPath = _strdup(path);
-  logLine(folderPath);
+  gLogger->log(folderPath, LOG_HERE);
   if (!directoryExists(folderPath)) {
-    logLine("Banners klasoru yok, Banner klasoru yaratilacak.");
+    gLogger->log("Banners klasoru yok, Banner klasoru yaratilacak.", LOG_HERE);
     if (!CreateDirectoryA(folderPath, nullptr)) {
-      logLine("Banners klasoru yaratilamadi. sebep:");
+      gLogger->log("Banners klasoru yaratilamadi. sebep:", LOG_HERE);
       logLastError();
       return false;
     }
   }
   std::snprintf(path, sizeof path, "%s%s", folderPath, "banner.dat");
   definitionPath = _strdup(path);
-  logLine(definitionPath);
+  gLogger->log(definitionPath, LOG_HERE);
   if (!fileExists(definitionPath)) {
-    logLine("Banner tanim dosyasi yok, Banner sistemi calismayacak!");
+    gLogger->log("Banner tanim dosyasi yok, Banner sistemi calismayacak!", LOG_HERE);
     return false;
   }
   count = 0;
   current = 0;
   if (!readDefinitions(definitionPath)) {
-    logLine("Banner sistemi hata yuzunden iptal edildi!");
+    gLogger->log("Banner sistemi hata yuzunden iptal edildi!", LOG_HERE);
     return false;
   }
   _ftime(&lastSwitch);
-  logLine("Banner sistem basari ile baslatildi");
+  gLogger->log("Banner sistem basari ile baslatildi", LOG_HERE);
   return true;
 }
 
 bool Banner::readDefinitions(const char* path) {
   std::string bytes;
   bool readError = false;
-  if (!readWholeFile(path, bytes, readError)) {
-    logLine("Banner tanim dosyasi acilamadi!");
+  if (!readBannerFile(path, bytes, readError)) {
+    gLogger->log("Banner tanim dosyasi acilamadi!", LOG_HERE);
     return false;
   }
-  logLine("banner tanim dosyasi okunuyor");
+  gLogger->log("banner tanim dosyasi okunuyor", LOG_HERE);
   BannerTextReader reader;
   startBannerText(&reader, bytes.data(), bytes.size());
   static char piece[kBannerLineBuffer];
@@ -122,8 +119,8 @@ bool Banner::readDefinitions(const char* path) {
         year = line.date.year;
         month = line.date.month;
         day = line.date.day;
-        logLine("Tarih satiri hatali-> YYYY-MM-DD formatinda degil!!!");
-        logLine(line.text);
+        gLogger->log("Tarih satiri hatali-> YYYY-MM-DD formatinda degil!!!", LOG_HERE);
+        gLogger->log(line.text, LOG_HERE);
         return false;
       case kBannerDate:
         year = line.date.year;
@@ -131,50 +128,55 @@ bool Banner::readDefinitions(const char* path) {
         day = line.date.day;
         std::snprintf(message, sizeof message, "Okunan tarih -> YIL=%d,AY=%d,GUN=%d", year, month,
                       day);
-        logLine(message);
+        gLogger->log(message, LOG_HERE);
         datePending = false;
         break;
       case kBannerBadEntry:
-        logLine("Banner tanim satiri hatali-> \"<resimismi> <URL>\" <saniye> formatinda degil!!!");
-        logLine(line.text);
+        gLogger->log(
+            "Banner tanim satiri hatali-> \"<resimismi> <URL>\" <saniye> formatinda degil!!!",
+            LOG_HERE);
+        gLogger->log(line.text, LOG_HERE);
         break;
       case kBannerUnsafeImage:
         // An image name is a file in the banner folder and a path under the server's address:
         // anything but a plain name could reach outside both.
-        logLine("Banner tanim satirindaki resim adi duz bir dosya adi degil, bu satir kullanilmiyor:");
-        logLine(line.text);
+        gLogger->log(
+            "Banner tanim satirindaki resim adi duz bir dosya adi degil, bu satir kullanilmiyor:",
+            LOG_HERE);
+        gLogger->log(line.text, LOG_HERE);
         break;
       case kBannerOverLimit:
-        logLine("Banner sayisi sinira ulasti (1000), bu satir kullanilmiyor:");
-        logLine(line.text);
+        gLogger->log("Banner sayisi sinira ulasti (1000), bu satir kullanilmiyor:", LOG_HERE);
+        gLogger->log(line.text, LOG_HERE);
         break;
       case kBannerEntry: {
         char imagePath[2 * kBannerLineBuffer];
         std::snprintf(imagePath, sizeof imagePath, "%s%s", folderPath, line.image);
         HBITMAP bitmap = loadPicture(imagePath);
         if (!bitmap) {
-          logLine("Banner tanim satirindaki resim doldurulamadi, bu satir kullanilmiyor:");
-          logLine(line.text);
+          gLogger->log("Banner tanim satirindaki resim doldurulamadi, bu satir kullanilmiyor:",
+                       LOG_HERE);
+          gLogger->log(line.text, LOG_HERE);
           break;
         }
         addBanner(bitmap, line.link, line.displayTime);
         std::snprintf(message, sizeof message, "Okunan banner -> RESIM=\"%s\",URL=\"%s\",SURE=%d",
                       line.image, line.link, line.displayTime);
-        logLine(message);
+        gLogger->log(message, LOG_HERE);
         break;
       }
     }
   }
   if (readError) {
-    logLine("Banner tanim dosyasini okurken IO hatasi olustu!");
+    gLogger->log("Banner tanim dosyasini okurken IO hatasi olustu!", LOG_HERE);
     return false;
   }
   if (count == 0) {
-    logLine("Hic banner tanimi okunamadi!!!");
+    gLogger->log("Hic banner tanimi okunamadi!!!", LOG_HERE);
     return false;
   }
   std::snprintf(message, sizeof message, "%d banner tanimi okundu", count);
-  logLine(message);
+  gLogger->log(message, LOG_HERE);
   return true;
 }
 
@@ -187,16 +189,10 @@ bool Banner::tick() {
     return true;
   }
   if (count == 0) return false;
-  long long elapsed = (static_cast<long long>(now.time) - lastSwitch.time) * 1000 +
-                      now.millitm - lastSwitch.millitm;
+  long long elapsed = (static_cast<long long>(now.time) - lastSwitch.time) * 1000 + now.millitm -
+                      lastSwitch.millitm;
   if (elapsed <= durations[current]) return false;
   _ftime(&lastSwitch);
   current = current + 1 < count ? current + 1 : 0;
   return true;
-}
-
-void Banner::startUpdate() {
-  // The download from the banner server comes with the update thread; until then the timer
-  // only keeps the time of the last start.
-  _ftime(&lastUpdateStart);
 }

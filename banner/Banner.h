@@ -6,7 +6,18 @@
 
 #include <sys/timeb.h>
 
+#include "appGlobals.h"
+
 constexpr int MAX_BANNERS = 1000;
+
+// What an update reads of the banner object, copied on the user-interface thread when the update
+// starts. The update thread runs detached and may still be downloading when the process ends and
+// destroys the static banner object, so it works on this copy, which it owns and frees.
+struct BannerUpdateSource {
+  char baseUrl[5000];
+  char folderPath[PATH_BUFFER_SIZE];
+  int year, month, day;
+};
 
 class Banner {
  public:
@@ -29,8 +40,13 @@ class Banner {
   const char* currentUrl() const { return count > 0 ? links[current] : nullptr; }
   RECT bannerRect() const { return RECT{8, 284, 307, 332}; }
 
-  // Starts the daily update of the banner folder from the server.
+  // Starts the daily update of the banner folder from the server on a thread of its own;
+  // does nothing but log while an earlier update is still running.
   void startUpdate();
+  // The whole update, on the update thread: the server's "banner.dat", its images, the swap.
+  static void runUpdate(const BannerUpdateSource& source);
+  // Downloads the base URL followed by name into the folder's underscore name of it.
+  static bool download(const BannerUpdateSource& source, const char* name);
 
  private:
   char baseUrl[5000];
@@ -50,3 +66,6 @@ extern Banner gBanner;
 
 // Set by the update thread as its last action; the timer step tests and clears it.
 extern volatile LONG gBannerUpdateDone;
+
+// The update thread's procedure; its parameter is a heap BannerUpdateSource that it frees.
+DWORD WINAPI bannerUpdateThread(LPVOID parameter);

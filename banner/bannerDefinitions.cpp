@@ -1,6 +1,7 @@
 #include "bannerDefinitions.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -172,4 +173,15 @@ void classifyBannerLine(char* piece, bool datePending, int storedCount, BannerLi
   } else {
     out->kind = kBannerEntry;
   }
+}
+
+bool readBannerFile(const char* path, std::string& bytes, bool& readError) {
+  FILE* file = std::fopen(path, "rb");
+  if (!file) return false;
+  char chunk[8192];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+  readError = std::ferror(file) != 0;
+  std::fclose(file);
+  return true;
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Bytes of the buffer a line piece is read into: at most 4999 characters and the terminator.
 const int kBannerLineBuffer = 5000;
@@ -21,6 +22,14 @@ const int kMaxBanners = 1000;
 // never white space) in place: the end is cut by writing a terminator, the start is skipped by
 // returning a later position inside text. A text of white space only becomes empty.
 char* trimLine(char* text);
+
+// A downloaded banner file (the definition file or an image) larger than this is refused: no
+// banner comes near it, and a server sending without end must not fill the disk.
+const long kMaxBannerDownloadBytes = 5L * 1024 * 1024;
+
+// Reads a whole definition file (at most a few hundred KiB in practice) as bytes; false when it
+// cannot be opened. readError: reading stopped on an error before the end.
+bool readBannerFile(const char* path, std::string& bytes, bool& readError);
 
 // Splits the bytes of a definition file into line pieces the way fgets with a 5000-byte buffer
 // does on a file opened in text mode ("rt") by the Windows C runtime: CR LF becomes LF (a lone CR

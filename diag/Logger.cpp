@@ -31,6 +31,9 @@ Logger::~Logger() {
 }
 
 void Logger::log(const char* text, const char* sourceFile, int line) {
+  // A failed step is logged first and its error code right after (logLastError): the line in
+  // between must leave the caller's last error as it found it.
+  DWORD callersError = GetLastError();
   EnterCriticalSection(&lock);
   std::time_t now = std::time(nullptr);
   char timeText[LOG_TIME_SIZE];
@@ -43,6 +46,7 @@ void Logger::log(const char* text, const char* sourceFile, int line) {
   std::fprintf(stream, "%s> %s (%s:%d)\n", timeText, text, logFileName(sourceFile), line);
   std::fflush(stream);
   LeaveCriticalSection(&lock);
+  SetLastError(callersError);
 }
 
 namespace {

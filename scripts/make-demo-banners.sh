@@ -7,7 +7,9 @@
 #   2006-05-01
 #   <image file> <link URL> <display time in ms>
 #
-#   scripts/make-demo-banners.sh OUTDIR
+#   scripts/make-demo-banners.sh OUTDIR [--update]
+#
+# With --update: the newer set (dated 2006-06-01) that the banner server of the tests offers.
 #
 # Deterministic (same bytes every run), takes a second or two, no network. Needs ImageMagick
 # (convert, identify), the DejaVu fonts (fonts-dejavu-core) and python3. The drawing lives in
@@ -16,11 +18,12 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-if [ $# -ne 1 ] || [ -z "$1" ]; then
-  echo "usage: scripts/make-demo-banners.sh OUTDIR" >&2
+if [ $# -lt 1 ] || [ $# -gt 2 ] || [ -z "$1" ] || { [ $# -eq 2 ] && [ "$2" != --update ]; }; then
+  echo "usage: scripts/make-demo-banners.sh OUTDIR [--update]" >&2
   exit 2
 fi
 OUT="$1"
+UPDATE="${2:-}"
 
 fail() {
   echo "make-demo-banners.sh: $*" >&2
@@ -40,7 +43,7 @@ for font in DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansCondensed-Bold.ttf; do
 done
 
 mkdir -p "$OUT"
-python3 "$ROOT/res/demo-banners/make_banners.py" "$OUT" "$FONTS"
+python3 "$ROOT/res/demo-banners/make_banners.py" "$OUT" "$FONTS" $UPDATE
 
 # Check: banner.dat decodes as cp1254 and has the date line; each banner line has three fields;
 # each image is 299x48 in the format its name says.

@@ -2,7 +2,10 @@
 """Draws the demo banners of the banner strip (299 x 48 each) into OUTDIR with ImageMagick's
 convert, and writes OUTDIR/banner.dat (code page 1254) that lists them.
 
-    python3 res/demo-banners/make_banners.py OUTDIR [FONTDIR]
+    python3 res/demo-banners/make_banners.py OUTDIR [FONTDIR] [--update]
+
+With --update it draws the set that a banner server would offer a month later (dated
+2006-06-01): a summer campaign, a new handbook and the first banner again, re-listed.
 
 Colours follow the skin (res/art/make_art.py): dark steel blue panels, amber accents, the
 publisher's amber tile. Every banner: a tile with a small glyph on the left, a bold title, a
@@ -230,18 +233,53 @@ def banners(fonts):
     return out
 
 
+UPDATE_DATE = "2006-06-01"
+
+
+def update_banners(fonts):
+    """The server's newer set: two new banners and the electronics book again."""
+    out = []
+
+    # 1. the summer campaign (light panel, red badge)
+    b = Banner(fonts, light=True)
+    b.tile(7, 7)
+    glyph_books(b, 7, 7)
+    b.text(50, 15, "YAZ KAMPANYASI", 8, RED, bold=True, kerning=0.6)
+    b.title(50, 31, "Tüm teknik kitaplar", DARK_TEXT, ROOM)
+    b.text(50, 43, "1 Haziran - 31 Ağustos 2006", 9, DARK_SUBTEXT)
+    b.badge(229, 6, 62, 36, ["%25", "İNDİRİM"], [15, 9], dark=True)
+    b.frame()
+    out.append(("yazkampanyasi.gif", b, "kampanyalar/yaz-2006", 5000))
+
+    # 2. the mechanical engineering handbook
+    b = Banner(fonts)
+    b.tile(7, 7)
+    glyph_chip(b, 7, 7)
+    b.text(50, 15, "YENİ ÇIKTI", 8, ACCENT, bold=True, kerning=0.6)
+    b.title(50, 31, "Makine El Kitabı", TEXT, ROOM, shadow=SHADOW)
+    b.text(50, 43, "Formüller, tablolar, çizelgeler", 9, SUBTEXT)
+    b.badge(229, 9, 62, 30, ["YENİ", "KİTAP"], [11, 10])
+    b.frame()
+    out.append(("makine.jpg", b, "kitaplar/makine-el-kitabi", 4500))
+
+    out.append(banners(fonts)[0])
+    return out
+
+
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit("usage: make_banners.py OUTDIR [FONTDIR]")
-    outdir = sys.argv[1]
-    fonts = sys.argv[2] if len(sys.argv) == 3 else "/usr/share/fonts/truetype/dejavu"
+    args = [a for a in sys.argv[1:] if a != "--update"]
+    update = "--update" in sys.argv[1:]
+    if len(args) not in (1, 2):
+        sys.exit("usage: make_banners.py OUTDIR [FONTDIR] [--update]")
+    outdir = args[0]
+    fonts = args[1] if len(args) == 2 else "/usr/share/fonts/truetype/dejavu"
     os.makedirs(outdir, exist_ok=True)
     lines = [
         "# Zelvani 2006 - reklam bandı tanımları (Tarvos Yayıncılık)",
         "# tarih, sonra her satırda: <resim> <bağlantı> <süre, ms>",
-        DATE,
+        UPDATE_DATE if update else DATE,
     ]
-    for name, b, link, ms in banners(fonts):
+    for name, b, link, ms in (update_banners if update else banners)(fonts):
         b.save(os.path.join(outdir, name))
         assert " " not in link and 3000 <= ms <= 6000
         lines.append("%s %s%s %d" % (name, LINK_BASE, link, ms))

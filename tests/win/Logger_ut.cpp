@@ -158,8 +158,11 @@ TEST_F(LoggerTest, ErrorCodeLinesCarryTheSystemTextAndTheErrorLoggersLocation) {
       {NAME_NOT_RESOLVED, logLastInternetError, wininet},
       {NAME_NOT_RESOLVED, logLastError, nullptr},
   };
+  // As the program reports a failure: the step's line, then the code, which the step's line
+  // must not have changed.
   for (const Case& c : cases) {
     SetLastError(c.code);
+    gLogger->log("Adim fail etti. sebep:", "test", 1);
     c.logIt();
   }
   std::string bytes;

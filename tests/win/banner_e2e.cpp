@@ -2,35 +2,13 @@
 // the skin's banner frame and rotated.
 #include <gtest/gtest.h>
 
-#include "childProcess.h"
-#include "dictionaryFixture.h"
+#include <algorithm>
+
+#include "programRun.h"
 #include "testFiles.h"
 #include "uiProbe.h"
 
 namespace {
-
-std::string programFolder(const std::string& name) {
-  std::string folder = freshFolder(name);
-  EXPECT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
-  writeFixtureDictionary(folder + "\\dict.db", {{"computer", "bilgisayar"}}, {{"bilgisayar", "computer"}});
-  return folder;
-}
-
-// The demo banner set that the build makes beside this program, copied into folder\banner.
-void copyDemoBanners(const std::string& folder) {
-  std::string from = exeFolder() + "\\demo-banner\\";
-  std::string to = folder + "\\banner\\";
-  CreateDirectoryA(to.c_str(), nullptr);
-  for (const char* name : {"banner.dat", "kitap1.gif", "tipsozluk.jpg", "aglar.gif", "egitimseti.jpg"}) {
-    EXPECT_TRUE(CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE)) << name;
-  }
-}
-
-std::string logOf(const std::string& folder) {
-  std::string bytes;
-  readFile(folder + "\\lugatix.log", bytes);
-  return bytes;
-}
 
 // A few pixels across the banner strip, as the screen shows them.
 std::vector<COLORREF> stripPixels(HWND main) {
@@ -44,20 +22,37 @@ std::vector<COLORREF> stripPixels(HWND main) {
   return pixels;
 }
 
-struct RunningProgram {
-  Child child;
-  MainWindowProbe probe;
-  bool start(const std::string& folder) {
-    writePlainRunSettings();
-    return startChild("\"" + folder + "\\lugatix.exe\"", folder, child) &&
-           waitForMainWindow(child.id, 30000, probe);
+// Web links (http) opened by the given command for as long as the object lives; the machine's
+// handler comes back afterwards. Wine's shell reads the machine's classes only.
+class WebLinkHandler {
+ public:
+  explicit WebLinkHandler(const std::string& command) {
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Classes\\http\\shell\\open\\command", 0, nullptr,
+                    0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr);
+    char value[2000];
+    DWORD size = sizeof value;
+    hadValue = RegQueryValueExA(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(value),
+                                &size) == ERROR_SUCCESS;
+    if (hadValue) previous.assign(value, size > 0 ? size - 1 : 0);
+    set(command);
   }
-  ~RunningProgram() {
-    if (child.process) {
-      PostMessageA(probe.main, WM_COMMAND, 40004, 0);
-      waitForChildEnd(child, 20000);
+  ~WebLinkHandler() {
+    if (hadValue) {
+      set(previous);
+    } else {
+      RegDeleteValueA(key, nullptr);
     }
+    RegCloseKey(key);
   }
+
+ private:
+  void set(const std::string& command) {
+    RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                   static_cast<DWORD>(command.size() + 1));
+  }
+  HKEY key = nullptr;
+  bool hadValue = false;
+  std::string previous;
 };
 
 }  // namespace
@@ -108,4 +103,33 @@ TEST(Banners, LinesThatCannotBeUsedAreSkippedAndLogged) {
   EXPECT_NE(std::string::npos, log.find("formatinda degil!!!"));
   EXPECT_NE(std::string::npos, log.find("> Okunan banner -> RESIM=\"kitap1.gif\",URL=\"http://ornek.com.tr/c\",SURE=4000"));
   EXPECT_NE(std::string::npos, log.find("> 1 banner tanimi okundu"));
+}
+
+TEST(Banners, AClickOnTheStripOpensTheBannersLinkThroughTheShell) {
+  std::string folder = programFolder("banners-click");
+  copyDemoBanners(folder);
+  // This test program stands in for the web browser: the shell hands it the address.
+  std::string opened = folder + "\\opened.txt";
+  WebLinkHandler handler("\"" + exePath() + "\" --record-open \"" + opened + "\" \"%1\"");
+
+  RunningProgram run;
+  ASSERT_TRUE(run.start(folder));
+  bringToFront(run.probe);
+  RECT strip = {8, 284, 307, 332};
+  clickAt(clientToScreen(run.probe.main, (strip.left + strip.right) / 2, (strip.top + strip.bottom) / 2));
+  std::string link;
+  EXPECT_TRUE(waitUntil([&] { return readFile(opened, link) && !link.empty(); }, 15000));
+
+  // The banner shown: the first one for its five seconds, or a later one on a slow machine.
+  const std::string base = "http://www.tarvosyayincilik.com.tr/";
+  const std::vector<std::string> links = {base + "kitaplar/elektronik-devreler", base + "zelvani/tip-sozlugu",
+                                          base + "kitaplar/bilgisayar-aglari",
+                                          base + "setler/muhendislik-egitim-seti"};
+  EXPECT_NE(links.end(), std::find(links.begin(), links.end(), link)) << link;
+
+  // A click beside the strip, on the frame's edge, opens nothing.
+  DeleteFileA(opened.c_str());
+  clickAt(clientToScreen(run.probe.main, strip.left, strip.top));
+  Sleep(1500);
+  EXPECT_FALSE(readFile(opened, link));
 }

@@ -1,7 +1,17 @@
 // Tests of the real lugatix.exe, started as a user would start it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv) {
+  // Registered by a test as the handler of web links: records the address the shell hands over.
+  if (argc == 4 && std::strcmp(argv[1], "--record-open") == 0) {
+    FILE* record = std::fopen(argv[2], "wb");
+    if (!record) return 1;
+    std::fputs(argv[3], record);
+    return std::fclose(record) == 0 ? 0 : 1;
+  }
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

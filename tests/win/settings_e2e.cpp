@@ -6,26 +6,13 @@
 #include <shellapi.h>
 
 #include "childProcess.h"
-#include "dictionaryFixture.h"
+#include "programRun.h"
 #include "testFiles.h"
 #include "uiProbe.h"
 
 namespace {
 
 const char MENU_EXT[] = "SOFTWARE\\Microsoft\\Internet Explorer\\MenuExt";
-
-std::string programFolder(const std::string& name) {
-  std::string folder = freshFolder(name);
-  EXPECT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
-  writeFixtureDictionary(folder + "\\dict.db", {{"computer", "bilgisayar"}}, {{"bilgisayar", "computer"}});
-  return folder;
-}
-
-std::string logOf(const std::string& folder) {
-  std::string bytes;
-  readFile(folder + "\\lugatix.log", bytes);
-  return bytes;
-}
 
 // The browser is "installed": its menu-extension key exists, without our entries.
 void prepareBrowserKey() {

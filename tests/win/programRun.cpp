@@ -1,0 +1,52 @@
+#include "programRun.h"
+
+#include <windows.h>
+
+#include "dictionaryFixture.h"
+#include "testFiles.h"
+
+std::string programFolder(const std::string& name) {
+  std::string folder = freshFolder(name);
+  CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE);
+  writeFixtureDictionary(folder + "\\dict.db", {{"computer", "bilgisayar"}},
+                         {{"bilgisayar", "computer"}});
+  return folder;
+}
+
+std::string logOf(const std::string& folder) {
+  std::string bytes;
+  readFile(folder + "\\lugatix.log", bytes);
+  return bytes;
+}
+
+bool waitForLogText(const std::string& folder, const std::string& text, DWORD timeoutMs,
+                    std::string& log) {
+  return waitUntil(
+      [&] {
+        log = logOf(folder);
+        return log.find(text) != std::string::npos;
+      },
+      timeoutMs);
+}
+
+void copyDemoBanners(const std::string& folder) {
+  std::string from = exeFolder() + "\\demo-banner\\";
+  std::string to = folder + "\\banner\\";
+  CreateDirectoryA(to.c_str(), nullptr);
+  for (const char* name :
+       {"banner.dat", "kitap1.gif", "tipsozluk.jpg", "aglar.gif", "egitimseti.jpg"}) {
+    CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE);
+  }
+}
+
+bool RunningProgram::start(const std::string& folder) {
+  writePlainRunSettings();
+  return startChild("\"" + folder + "\\lugatix.exe\"", folder, child) &&
+         waitForMainWindow(child.id, 30000, probe);
+}
+
+DWORD RunningProgram::stop() {
+  if (!child.process) return 0;
+  if (probe.main) PostMessageA(probe.main, WM_COMMAND, 40004, 0);  // "&Kapat"
+  return waitForChildEnd(child, 20000);
+}

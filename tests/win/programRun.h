@@ -1,0 +1,31 @@
+// A copy of the real lugatix.exe in a folder of its own, run as a user would run it.
+#pragma once
+
+#include <string>
+
+#include "childProcess.h"
+#include "uiProbe.h"
+
+// A fresh program folder holding a copy of lugatix.exe and a one-word dict.db.
+std::string programFolder(const std::string& name);
+
+// The demo banner set that the build makes beside the test program, copied into folder\banner.
+void copyDemoBanners(const std::string& folder);
+
+// The run's log, lugatix.log in folder (empty when there is none).
+std::string logOf(const std::string& folder);
+
+// Waits up to timeoutMs until the log of folder holds text; gives the log as last read.
+bool waitForLogText(const std::string& folder, const std::string& text, DWORD timeoutMs,
+                    std::string& log);
+
+// lugatix.exe started from its folder with plain settings; closed through its menu command
+// when the object goes.
+struct RunningProgram {
+  Child child;
+  MainWindowProbe probe;
+  bool start(const std::string& folder);
+  // Closes the program; its exit code, or STILL_ACTIVE when it had to be ended.
+  DWORD stop();
+  ~RunningProgram() { stop(); }
+};
