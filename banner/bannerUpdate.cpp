@@ -44,6 +44,15 @@ bool closeInternet(HINTERNET openUrl, HINTERNET internet) {
   return closed;
 }
 
+// A download that stops at a failed step: the step's line, its reason when it has one, both
+// handles closed; false, the download's result.
+bool downloadFailed(const char* step, void (*logReason)(), HINTERNET openUrl, HINTERNET internet) {
+  gLogger->log(step, LOG_HERE);
+  if (logReason) logReason();
+  closeInternet(openUrl, internet);
+  return false;
+}
+
 // Moves every underscore file of the folder over its plain name; true when all were moved.
 bool swapDownloadedFiles(const BannerUpdateSource& source) {
   char pattern[PATH_BUFFER_SIZE];
@@ -251,24 +260,17 @@ bool Banner::download(const BannerUpdateSource& source, const char* name) {
       internet, url.c_str(), nullptr, 0,
       INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_UI, 0);
   if (!openUrl) {
-    gLogger->log("Dosya indirilemedi, InternetOpenURL de hata oldu. sebep:", LOG_HERE);
-    logLastInternetError();
-    closeInternet(nullptr, internet);
-    return false;
+    return downloadFailed("Dosya indirilemedi, InternetOpenURL de hata oldu. sebep:",
+                          logLastInternetError, nullptr, internet);
   }
   char status[4999];
   DWORD statusSize = sizeof status;
   if (!HttpQueryInfoA(openUrl, HTTP_QUERY_STATUS_CODE, status, &statusSize, nullptr)) {
-    gLogger->log("HTTP return kodu alinamadi!", LOG_HERE);
-    logLastInternetError();
-    closeInternet(openUrl, internet);
-    return false;
+    return downloadFailed("HTTP return kodu alinamadi!", logLastInternetError, openUrl, internet);
   }
   gLogger->log(status, LOG_HERE);
   if (std::strcmp(status, "200") != 0) {
-    gLogger->log("HTTP return kodu \"200\" degil!!!", LOG_HERE);
-    closeInternet(openUrl, internet);
-    return false;
+    return downloadFailed("HTTP return kodu \"200\" degil!!!", nullptr, openUrl, internet);
   }
 
   char target[PATH_BUFFER_SIZE];
@@ -278,19 +280,11 @@ bool Banner::download(const BannerUpdateSource& source, const char* name) {
   if (fileExists(target)) {
     gLogger->log("Yazilacak dosya zaten var, o siliniyor", LOG_HERE);
     if (!DeleteFileA(target)) {
-      gLogger->log("Dosya silinemedi!!!!", LOG_HERE);
-      logLastError();
-      closeInternet(openUrl, internet);
-      return false;
+      return downloadFailed("Dosya silinemedi!!!!", logLastError, openUrl, internet);
     }
   }
   FILE* file = std::fopen(target, "wb");
-  if (!file) {
-    gLogger->log("Dosya acilamadi!", LOG_HERE);
-    logLastError();
-    closeInternet(openUrl, internet);
-    return false;
-  }
+  if (!file) return downloadFailed("Dosya acilamadi!", logLastError, openUrl, internet);
   // Written piece by piece as it comes; a failed read ends the data like its end.
   char buffer[5000];
   DWORD got = 0;
@@ -320,10 +314,8 @@ bool Banner::download(const BannerUpdateSource& source, const char* name) {
   }
   // The last pieces reach the disk only here: a failure now is a write error as well.
   if (std::fclose(file) != 0) {
-    gLogger->log("Indirilen dosya yazilirken bir IO hatasi oldu", LOG_HERE);
-    logLastError();
-    closeInternet(openUrl, internet);
-    return false;
+    return downloadFailed("Indirilen dosya yazilirken bir IO hatasi oldu", logLastError, openUrl,
+                          internet);
   }
   return closeInternet(openUrl, internet);
 }

@@ -490,3 +490,22 @@ TEST(BannerDefinitions, ADownloadedDateReplacesTheSetOnlyWhenLater) {
         << c.inUse.year << "-" << c.inUse.month << "-" << c.inUse.day;
   }
 }
+
+TEST(BannerDefinitions, AFileIsReadWholeAsBytes) {
+  // Every byte as stored, the Ctrl-Z and NUL included: the text-mode rules are the reader's.
+  const char raw[] = "2006-05-01\r\n\x1a a.gif\0b\r\n";
+  const std::string stored(raw, sizeof raw - 1);
+  const char path[] = "banner-file-test.dat";
+  FILE* file = std::fopen(path, "wb");
+  ASSERT_TRUE(file);
+  ASSERT_EQ(stored.size(), std::fwrite(stored.data(), 1, stored.size(), file));
+  std::fclose(file);
+
+  std::string bytes;
+  bool readError = true;
+  EXPECT_TRUE(readBannerFile(path, bytes, readError));
+  EXPECT_EQ(stored, bytes);
+  EXPECT_FALSE(readError);
+  std::remove(path);
+  EXPECT_FALSE(readBannerFile(path, bytes, readError)) << "a missing file";
+}

@@ -67,9 +67,15 @@ std::string BannerServer::requests() const {
 }
 
 ProxyThrough::ProxyThrough(const BannerServer& server) {
+  char value[1000];
+  DWORD length = GetEnvironmentVariableA("http_proxy", value, sizeof value);
+  hadPrevious = length > 0 && length < sizeof value;
+  if (hadPrevious) previous.assign(value, length);
   char proxy[100];
   std::snprintf(proxy, sizeof proxy, "http://127.0.0.1:%d", server.port());
   SetEnvironmentVariableA("http_proxy", proxy);
 }
 
-ProxyThrough::~ProxyThrough() { SetEnvironmentVariableA("http_proxy", nullptr); }
+ProxyThrough::~ProxyThrough() {
+  SetEnvironmentVariableA("http_proxy", hadPrevious ? previous.c_str() : nullptr);
+}

@@ -22,9 +22,14 @@ class BannerServer {
 };
 
 // http_proxy of this process, and so of the programs it starts, pointing at the server:
-// WinINet's preconfigured proxy settings then send every request of the program there.
+// WinINet's preconfigured proxy settings then send every request of the program there. The
+// earlier setting comes back when the object goes.
 class ProxyThrough {
  public:
   explicit ProxyThrough(const BannerServer& server);
   ~ProxyThrough();
+
+ private:
+  std::string previous;
+  bool hadPrevious = false;
 };

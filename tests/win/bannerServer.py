@@ -10,7 +10,8 @@ of the program and are answered here.
 - Appends one line per request to REQUESTLOG: "<request target> <Host> <User-Agent>".
 - A missing file gets 404. When ROOT/NAME is missing but ROOT/NAME.endless exists, NAME is sent
   without end (no length) until the client stops reading; ROOT/NAME.slow makes the server
-  send the headers and then nothing for a minute.
+  send the headers and then nothing for a minute; ROOT/NAME.delay (a number of seconds) makes
+  it wait that long before it answers for NAME.
 - Ends on GET /quit, when the process that started it is gone, or after ten minutes.
 """
 import http.server
@@ -50,6 +51,9 @@ def main():
                 self.reply(404, b"not found")
                 return
             file = os.path.join(root, name)
+            if os.path.isfile(file + ".delay"):
+                with open(file + ".delay") as f:
+                    time.sleep(float(f.read().strip() or 0))
             if os.path.isfile(file):
                 with open(file, "rb") as f:
                     self.reply(200, f.read())

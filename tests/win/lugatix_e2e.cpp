@@ -57,11 +57,18 @@ std::vector<LogLine> readLog(const std::string& folder) {
   std::vector<LogLine> log;
   EXPECT_TRUE(readFile(folder + "\\lugatix.log", bytes));
   EXPECT_TRUE(splitCrLfLines(bytes, lines)) << "lines end in CR LF";
+  // A text with a line break in it (a system's error text) spans lines of the file; the
+  // location closes the last of them.
+  std::string entry;
   for (const std::string& text : lines) {
+    entry = entry.empty() ? text : entry + "\r\n" + text;
     LogLine line;
-    EXPECT_TRUE(parseLogLine(text, line)) << text;
-    log.push_back(line);
+    if (parseLogLine(entry, line)) {
+      log.push_back(line);
+      entry.clear();
+    }
   }
+  EXPECT_EQ("", entry) << "an entry without its time or location";
   return log;
 }
 

@@ -1,6 +1,8 @@
 // Tests of the real lugatix.exe, started as a user would start it.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +14,9 @@ int main(int argc, char** argv) {
     std::fputs(argv[3], record);
     return std::fclose(record) == 0 ? 0 : 1;
   }
+  // No run of the program under test reaches out to the network: its banner update goes to a
+  // closed port of this machine, unless a test sets up a banner server (bannerServer.h).
+  SetEnvironmentVariableA("http_proxy", "http://127.0.0.1:9");
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
