@@ -44,12 +44,6 @@ std::vector<std::string> namesIn(const std::string& folder) {
   return names;
 }
 
-size_t occurrences(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
 // True when the parts stand in text in this order; names the first one missing.
 testing::AssertionResult inOrder(const std::string& text,
                                  std::initializer_list<std::string> parts) {

@@ -257,12 +257,7 @@ TEST(Tray, ANewTaskbarGetsTheIconAgain) {
   ASSERT_TRUE(program.start());
   ASSERT_TRUE(forgetTrayIcon(program.probe.main));  // the old taskbar went with its icons
   PostMessageA(program.probe.main, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
-  auto countAdded = [&] {
-    std::string log = logOf(folder);
-    size_t count = 0;
-    for (size_t at = 0; (at = log.find("System tray e icon eklendi", at)) != std::string::npos; ++at) ++count;
-    return count;
-  };
+  auto countAdded = [&] { return occurrences(logOf(folder), "System tray e icon eklendi"); };
   EXPECT_TRUE(waitUntil([&] { return countAdded() == 2; }, 5000)) << logOf(folder);
   EXPECT_EQ(0u, program.stop());
   EXPECT_EQ(std::string::npos, logOf(folder).find("kaldirilamadi")) << "the icon was there again";

@@ -79,6 +79,12 @@ bool splitCrLfLines(const std::string& bytes, std::vector<std::string>& lines) {
   return true;
 }
 
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 bool parseLogLine(const std::string& line, LogLine& parsed) {
   static const std::regex form(
       "((?:Sun|Mon|Tue|Wed|Thu|Fri|Sat) (?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "

@@ -20,6 +20,9 @@ bool writeFile(const std::string& path, const std::string& bytes);
 // The lines of a file stored with CR LF; false when a line break is not CR LF.
 bool splitCrLfLines(const std::string& bytes, std::vector<std::string>& lines);
 
+// How many times part stands in text (a line in a log, a request in a server's record).
+size_t occurrences(const std::string& text, const std::string& part);
+
 struct LogLine {
   std::string time;      // "Www Mmm DD hh:mm:ss YYYY"
   std::string text;

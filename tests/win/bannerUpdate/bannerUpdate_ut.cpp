@@ -11,12 +11,6 @@
 
 namespace {
 
-size_t occurrences(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
 std::string theLog() {
   std::string bytes;
   readFile(exeFolder() + "\\lugatix.log", bytes);
