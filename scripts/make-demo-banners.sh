@@ -25,22 +25,8 @@ fi
 OUT="$1"
 UPDATE="${2:-}"
 
-fail() {
-  echo "make-demo-banners.sh: $*" >&2
-  exit 1
-}
-
-command -v python3 >/dev/null || fail "python3 is not installed"
-command -v convert >/dev/null || fail "ImageMagick is not installed (apt-get install imagemagick)"
-command -v identify >/dev/null || fail "ImageMagick's identify is missing (apt-get install imagemagick)"
-case "$(convert -version 2>/dev/null || true)" in
-  *ImageMagick*) ;;
-  *) fail "'convert' is not ImageMagick's (apt-get install imagemagick)" ;;
-esac
-FONTS="${ART_FONT_DIR:-/usr/share/fonts/truetype/dejavu}"
-for font in DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansCondensed-Bold.ttf; do
-  [ -f "$FONTS/$font" ] || fail "font $FONTS/$font is missing (apt-get install fonts-dejavu-core)"
-done
+source "$ROOT/scripts/drawing-tools.sh"
+require_drawing_tools DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansCondensed-Bold.ttf
 
 mkdir -p "$OUT"
 python3 "$ROOT/res/demo-banners/make_banners.py" "$OUT" "$FONTS" $UPDATE

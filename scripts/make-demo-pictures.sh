@@ -17,17 +17,8 @@ if [ $# -ne 1 ] || [ -z "$1" ]; then
 fi
 OUT="$1"
 
-fail() {
-  echo "make-demo-pictures.sh: $*" >&2
-  exit 1
-}
-
-command -v python3 >/dev/null || fail "python3 is not installed"
-command -v convert >/dev/null || fail "ImageMagick is not installed (apt-get install imagemagick)"
-FONTS="${DEMO_FONT_DIR:-/usr/share/fonts/truetype/dejavu}"
-for font in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
-  [ -f "$FONTS/$font" ] || fail "font $FONTS/$font is missing (apt-get install fonts-dejavu-core)"
-done
+source "$ROOT/scripts/drawing-tools.sh"
+require_drawing_tools DejaVuSans.ttf DejaVuSans-Bold.ttf
 
 mkdir -p "$OUT"
 WORK="$(mktemp -d)"
