@@ -19,14 +19,6 @@ BOOL CALLBACK findLongestStatic(HWND window, LPARAM param) {
   return TRUE;
 }
 
-void pumpMessages() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
 }  // namespace
 
 std::string toCp1254(const wchar_t* wide, int length) {
@@ -138,4 +130,12 @@ HWND findProcessWindow(DWORD processId, const char* className, const std::string
   WindowSearch search = {processId, className, caption, nullptr};
   EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+void pumpMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
 }

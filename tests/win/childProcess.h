@@ -38,5 +38,8 @@ std::string windowText1254(HWND window);
 // (code page 1254).
 HWND findProcessWindow(DWORD processId, const char* className, const std::string& caption = "");
 
+// Handles the messages waiting for this thread (the test's own windows, DDE, the clipboard).
+void pumpMessages();
+
 // UTF-16 text in code page 1254.
 std::string toCp1254(const wchar_t* wide, int length);

@@ -22,14 +22,6 @@ BOOL CALLBACK classifyChild(HWND child, LPARAM param) {
   return TRUE;
 }
 
-void pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
 void sendInputs(std::vector<INPUT>& inputs) {
   SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
   Sleep(30);
@@ -117,7 +109,7 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
   for (;;) {
     if (condition()) return true;
     if (GetTickCount() - start >= timeoutMs) return false;
-    pump();
+    pumpMessages();
     Sleep(1);
   }
 }

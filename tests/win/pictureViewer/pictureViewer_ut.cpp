@@ -42,14 +42,6 @@ HBITMAP makeBitmap(int width, int height, COLORREF colour) {
   return bitmap;
 }
 
-void pumpMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
-
 std::string caption(HWND window) {
   char text[256] = "";
   GetWindowTextA(window, text, sizeof text);
