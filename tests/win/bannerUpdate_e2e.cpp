@@ -87,8 +87,9 @@ class BannerUpdate : public testing::Test {
   // The newer demo set on the server, its date line replaced when asked.
   void serveUpdateSet(const std::string& date = "2006-06-01") {
     std::string from = exeFolder() + UPDATE_SET;
-    for (const char* name : UPDATE_IMAGES)
-      CopyFileA((from + name).c_str(), (root + "\\" + name).c_str(), FALSE);
+    for (const char* name : UPDATE_IMAGES) {
+      EXPECT_TRUE(CopyFileA((from + name).c_str(), (root + "\\" + name).c_str(), FALSE)) << name;
+    }
     ASSERT_TRUE(writeFile(root + "\\banner.dat",
                           redated(fileBytes(from + "banner.dat"), "2006-06-01", date)));
   }

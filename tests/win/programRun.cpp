@@ -1,5 +1,7 @@
 #include "programRun.h"
 
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include "dictionaryFixture.h"
@@ -7,7 +9,7 @@
 
 std::string programFolder(const std::string& name) {
   std::string folder = freshFolder(name);
-  CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE);
+  EXPECT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
   writeFixtureDictionary(folder + "\\dict.db", {{"computer", "bilgisayar"}},
                          {{"bilgisayar", "computer"}});
   return folder;
@@ -35,7 +37,7 @@ void copyDemoBanners(const std::string& folder) {
   CreateDirectoryA(to.c_str(), nullptr);
   for (const char* name :
        {"banner.dat", "kitap1.gif", "tipsozluk.jpg", "aglar.gif", "egitimseti.jpg"}) {
-    CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE);
+    EXPECT_TRUE(CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE)) << name;
   }
 }
 
