@@ -184,21 +184,40 @@ def glyph_books(b, x, y):
                stroke="#F6EED6", width=1)
 
 
+def product_banner(fonts, glyph, kicker, title, detail, badge, badge_sizes, light=False,
+                   kicker_colour=ACCENT, tall_badge=False):
+    """The common layout: the glyph on its tile, a small kicker line, the title, a line of
+    detail, and the badge on the right (taller for a percentage). A light panel takes dark
+    text and a dark badge."""
+    b = Banner(fonts, light=light)
+    b.tile(7, 7)
+    glyph(b, 7, 7)
+    b.text(50, 15, kicker, 8, kicker_colour, bold=True, kerning=0.6)
+    if light:
+        b.title(50, 31, title, DARK_TEXT, ROOM)
+    else:
+        b.title(50, 31, title, TEXT, ROOM, shadow=SHADOW)
+    b.text(50, 43, detail, 9, DARK_SUBTEXT if light else SUBTEXT)
+    if tall_badge:
+        b.badge(229, 6, 62, 36, badge, badge_sizes, dark=light)
+    else:
+        b.badge(229, 9, 62, 30, badge, badge_sizes, dark=light)
+    b.frame()
+    return b
+
+
+def electronics_book(fonts):
+    return product_banner(fonts, glyph_chip, "TARVOS TEKNİK KİTAPLAR", "Elektronik Devreler",
+                          "Genişletilmiş 3. baskı çıktı", ["YENİ", "BASKI"], [11, 10])
+
+
 def banners(fonts):
     out = []
 
     # 1. the electronics book, new edition
-    b = Banner(fonts)
-    b.tile(7, 7)
-    glyph_chip(b, 7, 7)
-    b.text(50, 15, "TARVOS TEKNİK KİTAPLAR", 8, ACCENT, bold=True, kerning=0.6)
-    b.title(50, 31, "Elektronik Devreler", TEXT, ROOM, shadow=SHADOW)
-    b.text(50, 43, "Genişletilmiş 3. baskı çıktı", 9, SUBTEXT)
-    b.badge(229, 9, 62, 30, ["YENİ", "BASKI"], [11, 10])
-    b.frame()
-    out.append(("kitap1.gif", b, "kitaplar/elektronik-devreler", 5000))
+    out.append(("kitap1.gif", electronics_book(fonts), "kitaplar/elektronik-devreler", 5000))
 
-    # 2. the medical dictionary, coming soon (light panel for variety)
+    # 2. the medical dictionary, coming soon (light panel for variety, no kicker line)
     b = Banner(fonts, light=True)
     b.tile(7, 7)
     glyph_cross(b, 7, 7)
@@ -210,25 +229,14 @@ def banners(fonts):
     out.append(("tipsozluk.jpg", b, "zelvani/tip-sozlugu", 4000))
 
     # 3. the networks book, 20 % off
-    b = Banner(fonts)
-    b.tile(7, 7)
-    glyph_network(b, 7, 7)
-    b.text(50, 15, "İNDİRİMDE", 8, ACCENT, bold=True, kerning=0.6)
-    b.title(50, 31, "Bilgisayar Ağları", TEXT, ROOM, shadow=SHADOW)
-    b.text(50, 43, "TCP/IP, yönlendirme, kablosuz ağlar", 9, SUBTEXT)
-    b.badge(229, 6, 62, 36, ["%20", "İNDİRİM"], [15, 9])
-    b.frame()
+    b = product_banner(fonts, glyph_network, "İNDİRİMDE", "Bilgisayar Ağları",
+                       "TCP/IP, yönlendirme, kablosuz ağlar", ["%20", "İNDİRİM"], [15, 9],
+                       tall_badge=True)
     out.append(("aglar.gif", b, "kitaplar/bilgisayar-aglari", 4500))
 
     # 4. the engineering study set
-    b = Banner(fonts)
-    b.tile(7, 7)
-    glyph_books(b, 7, 7)
-    b.text(50, 15, "ÖĞRENCİLERE ÖZEL", 8, ACCENT, bold=True, kerning=0.6)
-    b.title(50, 31, "Mühendislik Eğitim Seti", TEXT, ROOM, shadow=SHADOW)
-    b.text(50, 43, "6 kitap + CD, tek pakette", 9, SUBTEXT)
-    b.badge(229, 9, 62, 30, ["HEMEN", "SİPARİŞ"], [10, 10])
-    b.frame()
+    b = product_banner(fonts, glyph_books, "ÖĞRENCİLERE ÖZEL", "Mühendislik Eğitim Seti",
+                       "6 kitap + CD, tek pakette", ["HEMEN", "SİPARİŞ"], [10, 10])
     out.append(("egitimseti.jpg", b, "setler/muhendislik-egitim-seti", 6000))
     return out
 
@@ -238,32 +246,18 @@ UPDATE_DATE = "2006-06-01"
 
 def update_banners(fonts):
     """The server's newer set: two new banners and the electronics book again."""
-    out = []
-
-    # 1. the summer campaign (light panel, red badge)
-    b = Banner(fonts, light=True)
-    b.tile(7, 7)
-    glyph_books(b, 7, 7)
-    b.text(50, 15, "YAZ KAMPANYASI", 8, RED, bold=True, kerning=0.6)
-    b.title(50, 31, "Tüm teknik kitaplar", DARK_TEXT, ROOM)
-    b.text(50, 43, "1 Haziran - 31 Ağustos 2006", 9, DARK_SUBTEXT)
-    b.badge(229, 6, 62, 36, ["%25", "İNDİRİM"], [15, 9], dark=True)
-    b.frame()
-    out.append(("yazkampanyasi.gif", b, "kampanyalar/yaz-2006", 5000))
-
+    # 1. the summer campaign (light panel, red kicker)
+    summer = product_banner(fonts, glyph_books, "YAZ KAMPANYASI", "Tüm teknik kitaplar",
+                            "1 Haziran - 31 Ağustos 2006", ["%25", "İNDİRİM"], [15, 9],
+                            light=True, kicker_colour=RED, tall_badge=True)
     # 2. the mechanical engineering handbook
-    b = Banner(fonts)
-    b.tile(7, 7)
-    glyph_chip(b, 7, 7)
-    b.text(50, 15, "YENİ ÇIKTI", 8, ACCENT, bold=True, kerning=0.6)
-    b.title(50, 31, "Makine El Kitabı", TEXT, ROOM, shadow=SHADOW)
-    b.text(50, 43, "Formüller, tablolar, çizelgeler", 9, SUBTEXT)
-    b.badge(229, 9, 62, 30, ["YENİ", "KİTAP"], [11, 10])
-    b.frame()
-    out.append(("makine.jpg", b, "kitaplar/makine-el-kitabi", 4500))
-
-    out.append(banners(fonts)[0])
-    return out
+    handbook = product_banner(fonts, glyph_chip, "YENİ ÇIKTI", "Makine El Kitabı",
+                              "Formüller, tablolar, çizelgeler", ["YENİ", "KİTAP"], [11, 10])
+    return [
+        ("yazkampanyasi.gif", summer, "kampanyalar/yaz-2006", 5000),
+        ("makine.jpg", handbook, "kitaplar/makine-el-kitabi", 4500),
+        ("kitap1.gif", electronics_book(fonts), "kitaplar/elektronik-devreler", 5000),
+    ]
 
 
 def main():
