@@ -15,7 +15,14 @@ wine_session_start() {
   export WINEDEBUG="${WINEDEBUG:--all}"
   # No downloads of Mono or Gecko: the machines reach no such server.
   export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;mshtml=}"
-  export LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8
+  # The locale matters to Wine and the other programs started from here, not to this shell. A
+  # shell that began before setup.sh generated the locale keeps the old locale archive mapped
+  # and warns on the assignment, so the check runs in a new process and the warning is dropped.
+  if ! LC_ALL=tr_TR.UTF-8 locale charmap 2>/dev/null | grep -qx UTF-8; then
+    echo "wine-session.sh: the tr_TR.UTF-8 locale is missing (scripts/setup.sh generates it)" >&2
+    return 1
+  fi
+  { export LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8; } 2>/dev/null
   export LUGATIX_WINE_SESSION=1
 
   if [ -z "${DISPLAY:-}" ] || ! xdpyinfo_ok; then
@@ -35,7 +42,24 @@ wine_session_start() {
   wineserver -p
   # The warm-up program: creates or updates the prefix and starts Wine's services.
   timeout -k 10 600 wine wineboot -u </dev/null >/dev/null 2>&1 || true
+  if [ -n "$WINE_SESSION_XVFB_PID" ]; then
+    wine_session_unmanaged
+  fi
   timeout -k 10 120 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+# The virtual display has no window manager. Wine's managed windows wait up to two seconds
+# for one to confirm every hide, so each program would take 2 s to close (4 s with a
+# notification-area icon, whose window hides too). Unmanaged windows are what such a display
+# has; Wine reads the setting when a process starts, so the services restart once to take it.
+wine_session_unmanaged() {
+  local key='HKCU\Software\Wine\X11 Driver'
+  if ! timeout -k 10 60 wine reg query "$key" /v Managed </dev/null 2>/dev/null | grep -q 'REG_SZ[[:space:]]*N'; then
+    timeout -k 10 60 wine reg add "$key" /v Managed /d N /f </dev/null >/dev/null 2>&1 || true
+    timeout 30 wineserver -k >/dev/null 2>&1 || true
+    timeout 30 wineserver -w >/dev/null 2>&1 || true
+    wineserver -p
+  fi
 }
 
 wine_session_stop() {

@@ -58,13 +58,15 @@ bool waitForMessageBox(const Child& child, DWORD timeoutMs, SeenBox& box) {
   while (GetTickCount() - start < timeoutMs) {
     HWND found = findProcessWindow(child.id, "#32770");
     if (found) {
-      Sleep(200);  // let the box finish laying out its text
-      box.window = found;
-      box.caption = windowText1254(found);
+      // Read once the box has its text: a box is shown before a slow machine has filled it.
       LongestStatic longest;
       EnumChildWindows(found, findLongestStatic, reinterpret_cast<LPARAM>(&longest));
-      box.text = longest.text;
-      return true;
+      if (!longest.text.empty()) {
+        box.window = found;
+        box.caption = windowText1254(found);
+        box.text = longest.text;
+        return true;
+      }
     }
     if (WaitForSingleObject(child.process, 0) == WAIT_OBJECT_0) return false;
     pumpMessages();

@@ -5,6 +5,8 @@
 
 #include "childProcess.h"
 #include "dictionaryFixture.h"
+#include "resource.h"
+#include "skinGeometry.h"
 #include "testFiles.h"
 #include "uiProbe.h"
 
@@ -51,6 +53,24 @@ bool displayStartsWith(const MainWindowProbe& probe, const std::string& text) {
 }
 
 HWND visiblePopupMenu(DWORD processId) { return findProcessWindow(processId, "#32768"); }
+
+// A pixel of one of the program's skin bitmaps, read from its resources; -1 when unreadable.
+COLORREF skinBitmapPixel(int bitmapId, int x, int y) {
+  HMODULE program = LoadLibraryExA(LUGATIX_EXE_PATH, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  HBITMAP bitmap = static_cast<HBITMAP>(
+      LoadImageA(program, MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  COLORREF pixel = CLR_INVALID;
+  if (bitmap) {
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ original = SelectObject(memory, bitmap);
+    pixel = GetPixel(memory, x, y);
+    SelectObject(memory, original);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+  }
+  if (program) FreeLibrary(program);
+  return pixel;
+}
 
 // One running lugatix.exe for the whole suite, in a program folder of its own.
 class MainWindowTest : public testing::Test {
@@ -263,30 +283,37 @@ TEST_F(MainWindowTest, DraggingTheSurfaceMovesTheWindow) {
   RECT before;
   GetWindowRect(probe.main, &before);
   POINT press = clientToScreen(probe.main, 300, 14);  // title bar, no glyph there
-  mouseDown(press);
-  moveMouseTo(POINT{press.x + 25, press.y + 15});
-  moveMouseTo(POINT{press.x + 50, press.y + 40});
-  mouseUp(POINT{press.x + 50, press.y + 40});
-  RECT after;
-  ASSERT_TRUE(waitUntil([&] {
+  // The window follows every step of the pointer, by the pointer's movement.
+  const POINT steps[] = {{25, 15}, {50, 40}};
+  std::vector<POINT> path;
+  for (POINT step : steps) path.push_back(POINT{press.x + step.x, press.y + step.y});
+  RECT after = before;
+  EXPECT_TRUE(dragMouse(press, path, [&](size_t step) {
     GetWindowRect(probe.main, &after);
-    return after.left == before.left + 50 && after.top == before.top + 40;
-  }, 5000)) << after.left - before.left << "," << after.top - before.top;
+    return after.left == before.left + steps[step].x && after.top == before.top + steps[step].y;
+  })) << after.left - before.left << "," << after.top - before.top;
   SetWindowPos(probe.main, nullptr, before.left, before.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 TEST_F(MainWindowTest, CloseGlyphHighlightsUnderTheCursor) {
-  POINT glyph = clientToScreen(probe.main, 398, 13);
+  // The glyph's pixel as the frame draws it and as its highlight draws it.
+  const SkinRect& close = skinHotAreas[HOT_CLOSE];
+  const int x = 398, y = 13;
+  COLORREF normal = skinBitmapPixel(IDB_FRAME, x, y);
+  COLORREF highlighted = skinBitmapPixel(IDB_BUTCLOSEHL, x - close.left, y - close.top);
+  ASSERT_NE(CLR_INVALID, normal);
+  ASSERT_NE(normal, highlighted);
+  POINT glyph = clientToScreen(probe.main, x, y);
   POINT away = clientToScreen(probe.main, 300, 14);
   HDC screen = GetDC(nullptr);
   moveMouseTo(away);
-  Sleep(300);
-  COLORREF normal = GetPixel(screen, glyph.x, glyph.y);
+  bool unlitAtFirst = waitUntil([&] { return GetPixel(screen, glyph.x, glyph.y) == normal; }, 5000);
   moveMouseTo(glyph);
-  bool lit = waitUntil([&] { return GetPixel(screen, glyph.x, glyph.y) != normal; }, 3000);
+  bool lit = waitUntil([&] { return GetPixel(screen, glyph.x, glyph.y) == highlighted; }, 5000);
   moveMouseTo(away);
-  bool unlit = waitUntil([&] { return GetPixel(screen, glyph.x, glyph.y) == normal; }, 3000);
+  bool unlit = waitUntil([&] { return GetPixel(screen, glyph.x, glyph.y) == normal; }, 5000);
   ReleaseDC(nullptr, screen);
+  EXPECT_TRUE(unlitAtFirst);
   EXPECT_TRUE(lit);
   EXPECT_TRUE(unlit);
 }

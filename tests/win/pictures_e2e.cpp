@@ -47,10 +47,7 @@ TEST(Pictures, EnglishEntryShowsItsPictureBesideTheWindowWithoutTakingTheKeyboar
   EXPECT_TRUE(beside.right == main.left || beside.left == main.right)
       << beside.left << ".." << beside.right << " main " << main.left << ".." << main.right;
   // The keyboard stays in the search box: typing goes on there.
-  GUITHREADINFO thread = {};
-  thread.cbSize = sizeof thread;
-  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(probe.main, nullptr), &thread));
-  EXPECT_TRUE(thread.hwndFocus == probe.searchBox || GetParent(thread.hwndFocus) == probe.searchBox);
+  EXPECT_TRUE(focusInSearchBox(probe));
   EXPECT_FALSE(isVisibleChild(viewer, 1012)) << "a new picture starts fitted";
 
   // 1:1 shows the scroll bars of the large picture.
@@ -64,7 +61,8 @@ TEST(Pictures, EnglishEntryShowsItsPictureBesideTheWindowWithoutTakingTheKeyboar
   // Back to the English entry: the picture comes again, fitted.
   clickAt(centreOf(probe.en2trButton));
   bringToFront(probe);
-  Sleep(300);  // the click hands the keyboard back to the search box
+  ASSERT_TRUE(waitUntil([&] { return focusInSearchBox(probe); }, 5000))
+      << "the click hands the keyboard back to the search box";
   typeText("transistor");
   EXPECT_TRUE(waitUntil([&] { return IsWindowVisible(viewer) != FALSE; }, 10000));
   EXPECT_FALSE(isVisibleChild(viewer, 1012));

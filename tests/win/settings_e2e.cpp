@@ -208,7 +208,7 @@ TEST(Settings, TurningTheIconOnAndOffAddsAndRemovesItAtOnce) {
       return readProgramSetting("UseSystemTray", value) && value == (on ? 1u : 0u);
     }, 5000)) << value;
     std::string expected = on ? "> System tray e icon eklendi" : "> System tray den icon kaldirildi";
-    EXPECT_TRUE(waitUntil([&] { return logOf(folder).find(expected) != std::string::npos; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return logOf(folder).find(expected) != std::string::npos; }, 10000));
   }
 }
 

@@ -162,6 +162,46 @@ void mouseDown(POINT screen) { mouseButton(screen, MOUSEEVENTF_LEFTDOWN); }
 
 void mouseUp(POINT screen) { mouseButton(screen, MOUSEEVENTF_LEFTUP); }
 
+namespace {
+
+GUITHREADINFO guiThreadOf(HWND window) {
+  GUITHREADINFO thread = {};
+  thread.cbSize = sizeof thread;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) {
+    thread.hwndCapture = thread.hwndFocus = nullptr;
+  }
+  return thread;
+}
+
+}  // namespace
+
+HWND mouseCaptureOf(HWND window) { return guiThreadOf(window).hwndCapture; }
+
+HWND keyboardFocusOf(HWND window) { return guiThreadOf(window).hwndFocus; }
+
+bool focusInSearchBox(const MainWindowProbe& probe) {
+  HWND focus = keyboardFocusOf(probe.main);
+  return focus && (focus == probe.searchBox || GetParent(focus) == probe.searchBox);
+}
+
+bool dragMouse(POINT from, const std::vector<POINT>& path,
+               const std::function<bool(size_t step)>& arrived, DWORD timeoutMs) {
+  HWND target = WindowFromPoint(from);
+  mouseDown(from);
+  // Each step waits for the one before: a move taken before the press, or a release before the
+  // last move, would make another drag than the one asked for.
+  bool followed = waitUntil([&] { return target && mouseCaptureOf(target) != nullptr; }, timeoutMs);
+  POINT last = from;
+  for (size_t step = 0; followed && step < path.size(); ++step) {
+    last = path[step];
+    moveMouseTo(last);
+    followed = waitUntil([&] { return arrived(step); }, timeoutMs);
+  }
+  mouseUp(last);
+  bool released = waitUntil([&] { return !target || mouseCaptureOf(target) == nullptr; }, timeoutMs);
+  return followed && released;
+}
+
 void clickAt(POINT screen, bool doubleClick) {
   for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {
     mouseDown(screen);
@@ -195,7 +235,7 @@ bool setClipboardText(const std::string& cp1254Text) {
 
 void bringToFront(const MainWindowProbe& probe) {
   SetForegroundWindow(probe.main);
-  waitUntil([&] { return GetForegroundWindow() == probe.main; }, 3000);
+  waitUntil([&] { return GetForegroundWindow() == probe.main; }, 10000);
 }
 
 namespace {

@@ -41,6 +41,18 @@ void clickAt(POINT screen, bool doubleClick = false);
 void moveMouseTo(POINT screen);
 void mouseDown(POINT screen);
 void mouseUp(POINT screen);
+// A drag with the left button from a screen point along a path of points, taken one step at a
+// time as the program under the pointer takes it: the press has captured the mouse, each move
+// has made arrived(its index in path) true, the release has let the mouse go. False at the
+// first step that does not come within timeoutMs; the button is released in any case.
+bool dragMouse(POINT from, const std::vector<POINT>& path,
+               const std::function<bool(size_t step)>& arrived, DWORD timeoutMs = 10000);
+// The window that holds the mouse capture, or the keyboard focus, in the thread of window
+// (null when none does).
+HWND mouseCaptureOf(HWND window);
+HWND keyboardFocusOf(HWND window);
+// True when the keyboard focus is in the search box (its edit or the box itself).
+bool focusInSearchBox(const MainWindowProbe& probe);
 // The centre of a control, or a point of a window's client area, in screen coordinates.
 POINT centreOf(HWND control);
 POINT clientToScreen(HWND window, int x, int y);

@@ -149,30 +149,27 @@ class DialogsTest : public testing::Test {
       PostMessageA(left, WM_COMMAND, IDCANCEL, 0);
       ASSERT_TRUE(waitUntil([&] { return !IsWindow(left); }, 5000));
     }
-    moveMainWindow(home.left, home.top);
+    ASSERT_TRUE(moveMainWindow(home.left, home.top));
     bringToFront(probe);
   }
 
-  void TearDown() override { moveMainWindow(home.left, home.top); }
+  void TearDown() override { EXPECT_TRUE(moveMainWindow(home.left, home.top)); }
 
-  static void moveMainWindow(int x, int y) {
+  static bool moveMainWindow(int x, int y) {
     SetWindowPos(probe.main, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    waitUntil([&] { return windowRect(probe.main).left == x && windowRect(probe.main).top == y; },
-              3000);
+    return waitUntil(
+        [&] { return windowRect(probe.main).left == x && windowRect(probe.main).top == y; },
+        10000);
   }
 
-  // Moves the main window as a user does, by dragging its skin: the program follows only its
-  // own drags, and the first click on the skin after a move from outside puts it back.
+  // Moves the main window as a user does, by dragging its skin.
   bool dragMainWindowBy(int dx, int dy) {
     RECT before = windowRect(probe.main);
     POINT grip = clientToScreen(probe.main, 200, 12);  // the title strip, no hot area
-    mouseDown(grip);
-    moveMouseTo(POINT{grip.x + dx, grip.y + dy});
-    mouseUp(POINT{grip.x + dx, grip.y + dy});
-    return waitUntil([&] {
+    return dragMouse(grip, {POINT{grip.x + dx, grip.y + dy}}, [&](size_t) {
       RECT now = windowRect(probe.main);
       return now.left == before.left + dx && now.top == before.top + dy;
-    }, 3000);
+    });
   }
 
   // F1 with the main window in front, as the user presses it.
@@ -262,7 +259,7 @@ TEST_F(DialogsTest, AboutDialogClosesEachWay) {
     HWND about = openAboutWithF1();
     ASSERT_NE(nullptr, about) << c.name;
     SetForegroundWindow(about);
-    waitUntil([&] { return GetForegroundWindow() == about; }, 3000);
+    waitUntil([&] { return GetForegroundWindow() == about; }, 10000);
     closeDialog(about, c.how);
     EXPECT_TRUE(waitUntilClosed(about)) << c.name;
     if (IsWindow(about)) PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
@@ -271,7 +268,7 @@ TEST_F(DialogsTest, AboutDialogClosesEachWay) {
 }
 
 TEST_F(DialogsTest, AboutDialogIsCentredOverTheMainWindow) {
-  moveMainWindow(137, 91);
+  ASSERT_TRUE(moveMainWindow(137, 91));
   HWND about = openAboutWithF1();
   ASSERT_NE(nullptr, about);
   RECT owner = windowRect(probe.main), dialog = windowRect(about);
@@ -294,7 +291,7 @@ TEST_F(DialogsTest, AboutDialogGoesToTheScreenCentreWhenItDoesNotFitOverTheMainW
       {"at the bottom screen edge", 100, screenHeight - 60},
   };
   for (const Case& c : cases) {
-    moveMainWindow(c.x, c.y);
+    ASSERT_TRUE(moveMainWindow(c.x, c.y)) << c.name;
     HWND about = openAboutWithF1();
     ASSERT_NE(nullptr, about) << c.name;
     RECT dialog = windowRect(about);
@@ -311,7 +308,8 @@ TEST_F(DialogsTest, HelpMenuOpensTheUsageGuideWithNothingSelectedAndTheSameTextT
   ASSERT_TRUE(dragMainWindowBy(300, 250));
   // "Yardım" on the skin, then "&Bilgi" from its menu with the keyboard.
   clickAt(clientToScreen(probe.main, HELP_MENU_TITLE.x, HELP_MENU_TITLE.y));
-  Sleep(300);
+  ASSERT_TRUE(waitUntil([&] { return findProcessWindow(program.id, "#32768") != nullptr; }, 10000))
+      << "no menu under \"Yardım\"";
   pressKey('B');
   HWND guide = waitForDialog(program.id, GUIDE_CAPTION);
   ASSERT_NE(nullptr, guide) << "no usage guide from Yardım > Bilgi";
@@ -331,7 +329,7 @@ TEST_F(DialogsTest, HelpMenuOpensTheUsageGuideWithNothingSelectedAndTheSameTextT
   EXPECT_TRUE(contains(first, "Kullanım Kılavuzu")) << first.substr(0, 200);
   EXPECT_FALSE(contains(first, "rtf1")) << "shown as plain text, not read as rich text";
   // Nothing selected once shown: EM_GETSEL packs start 0 and end 0.
-  EXPECT_TRUE(waitUntil([&] { return SendMessageW(text, EM_GETSEL, 0, 0) == 0; }, 3000))
+  EXPECT_TRUE(waitUntil([&] { return SendMessageW(text, EM_GETSEL, 0, 0) == 0; }, 10000))
       << std::hex << SendMessageW(text, EM_GETSEL, 0, 0);
   // No caret blinks in the guide, though it has the focus.
   GUITHREADINFO thread = {};
@@ -339,7 +337,7 @@ TEST_F(DialogsTest, HelpMenuOpensTheUsageGuideWithNothingSelectedAndTheSameTextT
   EXPECT_TRUE(waitUntil([&] {
     return GetGUIThreadInfo(GetWindowThreadProcessId(guide, nullptr), &thread) &&
            thread.hwndFocus == text && !(thread.flags & GUI_CARETBLINKING);
-  }, 3000)) << "focus " << thread.hwndFocus << " flags " << thread.flags;
+  }, 10000)) << "focus " << thread.hwndFocus << " flags " << thread.flags;
   closeDialog(guide, Closing::EscapeKey);
   ASSERT_TRUE(waitUntilClosed(guide));
 
@@ -348,7 +346,7 @@ TEST_F(DialogsTest, HelpMenuOpensTheUsageGuideWithNothingSelectedAndTheSameTextT
   ASSERT_NE(nullptr, guide) << "no usage guide the second time";
   text = GetDlgItem(guide, GUIDE_CONTROL_ID);
   EXPECT_EQ(first, controlText(text));
-  EXPECT_TRUE(waitUntil([&] { return SendMessageW(text, EM_GETSEL, 0, 0) == 0; }, 3000));
+  EXPECT_TRUE(waitUntil([&] { return SendMessageW(text, EM_GETSEL, 0, 0) == 0; }, 10000));
   closeDialog(guide, Closing::CloseBox);
   EXPECT_TRUE(waitUntilClosed(guide));
   EXPECT_TRUE(dragMainWindowBy(-300, -250));
