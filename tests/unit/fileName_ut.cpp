@@ -19,11 +19,17 @@ TEST(IsPlainFileName, OnlyPlainFileNamesPass) {
       {"com10.gif", true},
       {"lpt.gif", true},
       {"nul_.gif", true},
+      {"a b.gif", true},
+      {" a.gif", true},            // Windows keeps leading spaces
+      {"com\xB4.gif", true},       // an accent, no superscript digit
       {"", false},
       {"..", false},
       {".", false},
       {"...", false},
       {"a.gif.", false},  // Windows drops the dot: another file than named
+      {"a.gif ", false},  // and a trailing space
+      {" ", false},       // the folder itself
+      {".. ", false},     // the folder above
       {"../a.gif", false},
       {"..\\a.gif", false},
       {"a/b.gif", false},
@@ -53,6 +59,13 @@ TEST(IsPlainFileName, OnlyPlainFileNamesPass) {
       {"COM9", false},
       {"lpt1.gif", false},
       {"LpT9.tar.gif", false},
+      {"CON .gif", false},  // spaces before the extension do not hide a device
+      {"nul  .txt", false},
+      {"COM0.gif", false},
+      {"lpt0", false},
+      {"COM\xB9.gif", false},  // COM¹: Windows reads the superscripts as digits
+      {"lpt\xB2", false},
+      {"Com\xB3.jpg", false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.plain, isPlainFileName(c.name)) << "'" << c.name << "'";
   EXPECT_FALSE(isPlainFileName(nullptr));
