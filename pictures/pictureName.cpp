@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "fileName.h"
+
 namespace {
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -17,10 +19,13 @@ bool endsWith(const char* name, std::size_t nameLength, const char* suffix) {
   return true;
 }
 
+// The name to load, only when it fits and is a plain file name of the folder: a link file's
+// name may carry "..", a device or trailing dots and spaces in its target part.
 void copyName(const char* from, std::size_t length, char* toLoad, std::size_t capacity) {
   if (length >= capacity) return;
   std::memcpy(toLoad, from, length);
   toLoad[length] = '\0';
+  if (!isPlainFileName(toLoad)) toLoad[0] = '\0';
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ enum PictureNameKind {
 
 // The rules for the folder entry found (name; isFolder: a directory) for a headword of
 // headwordLength bytes: its kind and in toLoad, capacity bytes, the file name to load, empty
-// when there is none. A name to load that does not fit is left empty.
+// when there is none. A name to load that does not fit, or that is no plain file name of the
+// folder (isPlainFileName), is left empty.
 PictureNameKind pictureNameToLoad(std::size_t headwordLength, const char* found, bool isFolder,
                                   char* toLoad, std::size_t capacity);

@@ -51,6 +51,32 @@ TEST(PictureNameToLoad, FollowsTheNamingRulesOfThePictureFolder) {
   }
 }
 
+TEST(PictureNameToLoad, LoadsNothingButAPlainFileNameOfTheFolder) {
+  struct Case {
+    const char* headword;
+    const char* found;
+    PictureNameKind kind;
+    const char* toLoad;
+  };
+  const Case cases[] = {
+      {"a", "a_...LINK", kPictureNameLink, ""},        // target "..": the folder above
+      {"a", "a_. . .LINK", kPictureNameLink, ""},      // ". ." drops to nothing: the folder
+      {"a", "a_CON.LINK", kPictureNameLink, ""},       // a device
+      {"a", "a_com1.gif.LINK", kPictureNameLink, ""},
+      {"a", "a_x.gif .LINK", kPictureNameLink, ""},    // Windows would drop the space
+      {"gif", "CON.gif", kPictureNamePicture, ""},     // a picture file that names a device
+      {"a", "a.CON.gif", kPictureNamePicture, "a.CON.gif"},  // the device part would be "a"
+      {"a", "a_CON.x.gif.LINK", kPictureNameLink, ""},
+  };
+  for (const Case& c : cases) {
+    char toLoad[260];
+    EXPECT_EQ(c.kind, pictureNameToLoad(std::strlen(c.headword), c.found, false, toLoad,
+                                        sizeof toLoad))
+        << c.found;
+    EXPECT_STREQ(c.toLoad, toLoad) << c.found;
+  }
+}
+
 TEST(PictureNameToLoad, LeavesANameThatDoesNotFitEmpty) {
   char toLoad[8];
   EXPECT_EQ(kPictureNameLink, pictureNameToLoad(1, "a_12345678.LINK", false, toLoad, sizeof toLoad));
