@@ -63,9 +63,9 @@ for target in "${TARGETS[@]}"; do
   findings="$FUZZ/findings/$target"
   log="$FUZZ/logs/$target.log"
   mkdir -p "$corpus" "$findings" "$FUZZ/logs"
-  cp -n tests/fuzz/seeds/"$target"/* "$corpus"/
-  for file in $(extra_seeds "$target"); do
-    [ -f "$file" ] && cp -n "$file" "$corpus"/
+  for file in tests/fuzz/seeds/"$target"/* $(extra_seeds "$target"); do
+    # Seeds the corpus lacks; what the fuzzer made of them stays.
+    if [ -f "$file" ] && [ ! -e "$corpus/$(basename "$file")" ]; then cp "$file" "$corpus"/; fi
   done
   before="$(find "$findings" -type f | wc -l)"
   echo "== $target: $SECONDS_EACH s"
