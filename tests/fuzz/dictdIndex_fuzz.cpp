@@ -17,9 +17,11 @@ namespace {
 // Entries in the FreeDict form, UTF-8; tests/fuzz/seeds/dictdIndex holds indexes of it.
 const char SAMPLE_DATA[] =
     "00-database-info\nA few entries in the FreeDict form.\n"
-    "a la carte /\xCB\x8C" "ala k\xCB\x88\xC9\x91\xCB\x90t/\n1. al\xC3\xA2kart, yemek listesine g\xC3\xB6re.\n"
+    "a la carte /\xCB\x8C" "ala k\xCB\x88\xC9\x91\xCB\x90t/\n"
+    "1. al\xC3\xA2kart, yemek listesine g\xC3\xB6re.\n"
     "book /b\xCB\x88\xCA\x8Ak/\n1. kitap\n2. cilt, fas\xC4\xB1l, bap\n"
-    "computer /k\xC9\x99mpj\xCB\x88u\xCB\x90t\xC9\x99/\n1. k\xC3\xB6mp\xC3\xBCter, hesap eden kimse\n"
+    "computer /k\xC9\x99mpj\xCB\x88u\xCB\x90t\xC9\x99/\n"
+    "1. k\xC3\xB6mp\xC3\xBCter, hesap eden kimse\n"
     "router /\xC9\xB9\xCB\x88u\xCB\x90t\xC9\x99/\n1. freze.\n"
     "kitap /kit\xCB\x88\x61p/\nbook\n"
     "bilgisayar\ncomputer\n";

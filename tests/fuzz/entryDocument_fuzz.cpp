@@ -80,7 +80,9 @@ void insertRow(const char* table, const StoredValue& name, const StoredValue& de
 }
 
 // The model: a C text is what a zero-terminated buffer shows of the bytes.
-std::string asCText(const std::string& bytes) { return bytes.substr(0, std::strlen(bytes.c_str())); }
+std::string asCText(const std::string& bytes) {
+  return bytes.substr(0, std::strlen(bytes.c_str()));
+}
 
 // The entry text of a stored value: all but its last byte deciphered; a longer text than the
 // program holds is the first 4999 bytes of the deciphered whole blocks.
@@ -103,12 +105,12 @@ StoredValue takeValue(FuzzInput& input, int storageBits) {
 
 std::string expectedDocument(const std::string& headword, const std::string& text,
                              bool english, const std::string& englishText) {
-  std::string document =
-      "{\\rtf\\ansicpg1254\\fs8\\par\\b\\fs22 " + headword + "\\par\\par\\b0\\fs18 " + text + "\\par";
+  const std::string head = "{\\rtf\\ansicpg1254\\fs8\\par\\b\\fs22 ";
+  const std::string body = "\\par\\par\\b0\\fs18 ";
+  std::string document = head + headword + body + text + "\\par";
   if (document.size() >= std::size_t(ENTRY_DOCUMENT_SIZE) - 1) {
     // Too long: the headword alone, cut at 200 bytes, never a cut inside the entry text.
-    document = "{\\rtf\\ansicpg1254\\fs8\\par\\b\\fs22 " + headword.substr(0, 200) +
-               "\\par\\par\\b0\\fs18 \\par";
+    document = head + headword.substr(0, 200) + body + "\\par";
   }
   std::string appended = " \\par " + englishText;
   if (english && document.size() + appended.size() + 1 < std::size_t(ENTRY_DOCUMENT_SIZE)) {

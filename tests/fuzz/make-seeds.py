@@ -161,10 +161,12 @@ def dictzip(data, chunk_length):
     for start in range(0, len(data), chunk_length):
         chunk = data[start:start + chunk_length]
         last = start + chunk_length >= len(data)
-        piece = compressor.compress(chunk) + compressor.flush(zlib.Z_FINISH if last else zlib.Z_FULL_FLUSH)
+        flush = zlib.Z_FINISH if last else zlib.Z_FULL_FLUSH
+        piece = compressor.compress(chunk) + compressor.flush(flush)
         sizes.append(len(piece))
         body += piece
-    field = struct.pack("<HHH", 1, chunk_length, len(sizes)) + b"".join(struct.pack("<H", s) for s in sizes)
+    field = struct.pack("<HHH", 1, chunk_length, len(sizes))
+    field += b"".join(struct.pack("<H", size) for size in sizes)
     extra = b"RA" + struct.pack("<H", len(field)) + field
     header = b"\x1f\x8b\x08\x04" + b"\0\0\0\0" + b"\x02\x03" + struct.pack("<H", len(extra)) + extra
     return header + body + struct.pack("<II", zlib.crc32(data), len(data) & 0xFFFFFFFF)
@@ -185,8 +187,7 @@ def dictd_seeds():
 
 def tsv_seeds():
     write("tsvImport", "sample.tsv", (EN2TR_TSV + "\f" + TR2EN_TSV).encode("utf-8"))
-    write("tsvImport", "bom-crlf.tsv",
-          "\ufeffbook\tkitap\r\n\r\nkitap\tbook\r\n".encode("utf-8").replace(b"kitap\tbook", b"\fkitap\tbook"))
+    write("tsvImport", "bom-crlf.tsv", "\ufeffbook\tkitap\r\n\r\n\fkitap\tbook\r\n".encode("utf-8"))
     write("tsvImport", "long-entry.tsv",
           ("manual\t" + "\\n".join("paragraf %d " % i + "kelime " * 40 for i in range(40)) + "\n\f")
           .encode("utf-8"))

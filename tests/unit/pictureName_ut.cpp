@@ -79,7 +79,8 @@ TEST(PictureNameToLoad, LoadsNothingButAPlainFileNameOfTheFolder) {
 
 TEST(PictureNameToLoad, LeavesANameThatDoesNotFitEmpty) {
   char toLoad[8];
-  EXPECT_EQ(kPictureNameLink, pictureNameToLoad(1, "a_12345678.LINK", false, toLoad, sizeof toLoad));
+  EXPECT_EQ(kPictureNameLink,
+            pictureNameToLoad(1, "a_12345678.LINK", false, toLoad, sizeof toLoad));
   EXPECT_STREQ("", toLoad);
   EXPECT_EQ(kPictureNameLink, pictureNameToLoad(1, "a_1234567.LINK", false, toLoad, sizeof toLoad));
   EXPECT_STREQ("1234567", toLoad);
