@@ -8,6 +8,7 @@
 #include "Banner.h"
 #include "PictureViewer.h"
 #include "appGlobals.h"
+#include "commandTextParse.h"
 #include "dialogs.h"
 #include "dictionary.h"
 #include "dictionaryView.h"
@@ -135,11 +136,9 @@ bool msgSetCursor(HWND window) {
 }
 
 void msgCopyData(const COPYDATASTRUCT* record) {
-  // The data belongs to the sending process: copy at most cbData bytes and end them here.
-  char text[256];
-  DWORD length = record->cbData < sizeof text - 1 ? record->cbData : sizeof text - 1;
-  if (record->lpData) std::memcpy(text, record->lpData, length);
-  text[record->lpData ? length : 0] = '\0';
+  // The data belongs to the sending process: at most cbData bytes are read and ended here.
+  char text[COMMAND_TEXT_SIZE];
+  commandTextFromData(record->lpData, record->cbData, text);
   applyCommandText(text);
 }
 

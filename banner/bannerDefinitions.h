@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <string>
 
+#include "fileName.h"
+
 // Bytes of the buffer a line piece is read into: at most 4999 characters and the terminator.
 const int kBannerLineBuffer = 5000;
 // The set holds at most this many banners.
@@ -56,14 +58,6 @@ struct BannerDate {
 // The update's test: true when candidate is later than inUse, compared as dates (year first,
 // then month, then day). A set that never read a date line has the date 0-0-0.
 bool isLaterBannerDate(const BannerDate& candidate, const BannerDate& inUse);
-
-// True for a plain file name that stays inside the banner folder, both as a file name and as a
-// path under the server's base URL: not empty; no '\\', '/', ':' (drive, stream), no wildcard
-// or other character Windows refuses in a name (* ? " < > |), no control character; not ending
-// in a dot (".", "..", "a.gif.": Windows drops trailing dots); not a device name (CON, PRN, AUX,
-// NUL, COM1-COM9, LPT1-LPT9, alone or with an extension, any case). A ".." inside a name
-// ("a..b.gif") is allowed: without a separator it cannot leave the folder.
-bool isPlainFileName(const char* name);
 
 enum BannerLineKind {
   kBannerComment,      // empty or '#' line: skip it

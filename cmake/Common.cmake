@@ -2,6 +2,14 @@
 
 # Sources are UTF-8; the program's texts are single-byte code page 1254.
 set(LUGATIX_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=CP1254)
+if(LUGATIX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "LUGATIX_FUZZ needs clang++ (libFuzzer): -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # clang writes literals in UTF-8 only: the messages keep their UTF-8 bytes in the fuzz build,
+  # where nothing reads them.
+  set(LUGATIX_CHARSET_FLAGS -finput-charset=UTF-8)
+endif()
 
 function(lugatix_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra ${LUGATIX_CHARSET_FLAGS})
@@ -18,6 +26,11 @@ if(WIN32)
   set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} -static -static-libgcc -static-libstdc++")
   # windres reads the resource scripts as UTF-8.
   set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
+elseif(LUGATIX_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz programs link libFuzzer itself.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
 elseif(LUGATIX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)

@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick fonts-dejavu-core
   cmake make g++ pkg-config
   libsqlite3-dev libgtest-dev googletest libbenchmark-dev zlib1g-dev
+  clang libclang-rt-14-dev
   dict-freedict-eng-tur dict-freedict-tur-eng
   dpkg-dev tcl locales procps python3 time
   nodejs
