@@ -64,7 +64,9 @@ TEST(Pictures, EnglishEntryShowsItsPictureBesideTheWindowWithoutTakingTheKeyboar
   ASSERT_TRUE(waitUntil([&] { return focusInSearchBox(probe); }, 5000))
       << "the click hands the keyboard back to the search box";
   typeText("transistor");
-  EXPECT_TRUE(waitUntil([&] { return IsWindowVisible(viewer) != FALSE; }, 10000));
+  EXPECT_TRUE(waitUntil([&] { return IsWindowVisible(viewer) != FALSE; }, 10000))
+      << "search box \"" << controlText(probe.searchBox) << "\", foreground "
+      << GetForegroundWindow() << ", main window " << probe.main;
   EXPECT_FALSE(isVisibleChild(viewer, 1012));
 
   // An English entry without a picture hides it: a click on "zebra" in the list.
