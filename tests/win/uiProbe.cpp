@@ -76,6 +76,12 @@ bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe)
 
 std::string controlText(HWND control) { return windowText1254(control); }
 
+std::string displayText(const MainWindowProbe& probe) {
+  std::string text = controlText(probe.display);
+  size_t start = text.find_first_not_of("\r\n");
+  return start == std::string::npos ? std::string() : text.substr(start);
+}
+
 namespace {
 
 // The items of a list box or of a combo box's drop-down, by their count and text messages.
