@@ -104,6 +104,9 @@ void showEntry(int id) {
   static Entry entry;
   static DbFailure failure;
   if (!composeEntry(id, entry, failure)) failDatabase(failure);
+  // A broken row is shown as far as it goes; the log says what was wrong with it.
+  if (entry.fault[0]) gLogger->log(entry.fault, LOG_HERE);
+  if (entry.translationFault[0]) gLogger->log(entry.translationFault, LOG_HERE);
   char* headword = entry.headword;  // our own copy of the row's name
   addToHistory(headword);           // from here on the headword is trimmed
   if (gPictures.isEnabled()) {

@@ -2,17 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "entryCipher.h"
+#include "entryTextCheck.h"
 
-void readEntryText(const void* desc, int bytes, char (&text)[ENTRY_TEXT_SIZE]) {
+int readEntryText(const void* desc, int bytes, char (&text)[ENTRY_TEXT_SIZE]) {
   int length = bytes - 1;  // the last stored byte is never read
   if (length > ENTRY_TEXT_SIZE - 1) length = ENTRY_TEXT_SIZE - 1;
   if (!desc || length <= 0) {
     text[0] = '\0';
-    return;
+    return 0;
   }
   if (length == bytes - 1) {
     decipherEntryText(desc, text, length);
@@ -25,6 +27,7 @@ void readEntryText(const void* desc, int bytes, char (&text)[ENTRY_TEXT_SIZE]) {
     std::memcpy(text + blocks, block, length - blocks);
   }
   text[length] = '\0';
+  return length;
 }
 
 void writeEntryText(const char* text, int length, unsigned char* out) {
@@ -73,6 +76,47 @@ void closeEntryDocument(char* document, std::size_t capacity) {
 
 namespace {
 
+constexpr int FINDINGS_SIZE = 200;
+
+// Adds one finding to a list of them, separated by commas; a full list stays as it is.
+void addFinding(char (&findings)[FINDINGS_SIZE], const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+void addFinding(char (&findings)[FINDINGS_SIZE], const char* format, ...) {
+  std::size_t used = std::strlen(findings);
+  if (used) used += std::snprintf(findings + used, sizeof findings - used, ", ");
+  if (used >= sizeof findings) return;
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(findings + used, sizeof findings - used, format, args);
+  va_end(args);
+}
+
+// The entry text of a stored desc value in column of statement. A value that is missing, cut
+// or no RTF fragment is described in findings; false (and an empty text) when the text cannot
+// go into the document.
+bool readStoredEntryText(sqlite3_stmt* statement, int column, char (&text)[ENTRY_TEXT_SIZE],
+                         char (&findings)[FINDINGS_SIZE]) {
+  // The type first: reading the value may convert it.
+  int type = sqlite3_column_type(statement, column);
+  const void* desc = sqlite3_column_blob(statement, column);
+  int bytes = sqlite3_column_bytes(statement, column);
+  int length = readEntryText(desc, bytes, text);
+  if (type == SQLITE_NULL) {
+    addFinding(findings, "metni NULL");
+  } else if (bytes < 1) {
+    addFinding(findings, "metni bos");
+  } else if (bytes - 1 > length) {
+    addFinding(findings, "metni %d bayt, %d bayta kesildi", bytes - 1, length);
+  }
+  if (const char* fault = entryTextFault(text, length)) {
+    addFinding(findings, "metni RTF degil (%s)", fault);
+    text[0] = '\0';
+    return false;
+  }
+  return true;
+}
+
 // The English entry whose headword equals the translation text; silent when there is none.
 // The text is bound, not quoted into the statement: translations may hold apostrophes.
 bool appendEnglishEntry(const char* translation, Entry& entry, DbFailure& failure) {
@@ -87,9 +131,13 @@ bool appendEnglishEntry(const char* translation, Entry& entry, DbFailure& failur
   if (stepped == SQLITE_ROW) {
     static char englishText[ENTRY_TEXT_SIZE];
     std::memset(englishText, 0, sizeof englishText);
-    readEntryText(sqlite3_column_blob(statement, 0), sqlite3_column_bytes(statement, 0),
-                  englishText);
-    appendTranslationEntry(englishText, entry.document, sizeof entry.document);
+    char findings[FINDINGS_SIZE] = "";
+    bool fits = readStoredEntryText(statement, 0, englishText, findings);
+    if (findings[0]) {
+      std::snprintf(entry.translationFault, sizeof entry.translationFault,
+                    "Bozuk madde en2tr \"%.100s\": %s", translation, findings);
+    }
+    if (fits) appendTranslationEntry(englishText, entry.document, sizeof entry.document);
   }
   // A failed step is silent (finalize then repeats its error); any other finalize error is not.
   bool stepFailed = stepped != SQLITE_ROW && stepped != SQLITE_DONE;
@@ -116,19 +164,34 @@ bool composeEntry(int id, Entry& entry, DbFailure& failure) {
     formatFailure(failure, "Database hatası! : SQL statement step edilemedi %s\n", statementText);
     return false;
   }
+  entry.fault[0] = '\0';
+  entry.translationFault[0] = '\0';
+  char findings[FINDINGS_SIZE] = "";
+  int nameType = sqlite3_column_type(statement, 0);  // before the value is read as text
+  if (nameType == SQLITE_NULL) {
+    addFinding(findings, "adi NULL");
+  } else if (nameType != SQLITE_TEXT) {
+    addFinding(findings, "adi metin degil");
+  }
   const unsigned char* name = sqlite3_column_text(statement, 0);
   std::snprintf(entry.headword, sizeof entry.headword, "%s",
                 name ? reinterpret_cast<const char*>(name) : "");
   static char entryText[ENTRY_TEXT_SIZE];
   std::memset(entryText, 0, sizeof entryText);
-  readEntryText(sqlite3_column_blob(statement, 1), sqlite3_column_bytes(statement, 1), entryText);
+  bool fits = readStoredEntryText(statement, 1, entryText, findings);
+  if (findings[0]) {
+    std::snprintf(entry.fault, sizeof entry.fault, "Bozuk madde %s id=%d: %s", currentTable(), id,
+                  findings);
+  }
   composeEntryHead(entry.headword, entryText, entry.document, sizeof entry.document);
   if (sqlite3_finalize(statement) != SQLITE_OK) {
     formatFailure(failure, "Database hatası! : SQL statement finalize edilemedi %s\n",
                   statementText);
     return false;
   }
-  if (currentDirection != DIRECTION_EN2TR && !appendEnglishEntry(entryText, entry, failure)) {
+  // A Turkish text that is not shown names no translation to look up.
+  if (currentDirection != DIRECTION_EN2TR && fits &&
+      !appendEnglishEntry(entryText, entry, failure)) {
     return false;
   }
   closeEntryDocument(entry.document, sizeof entry.document);

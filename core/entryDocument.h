@@ -9,15 +9,22 @@
 constexpr int ENTRY_TEXT_SIZE = 5000;       // entry text: at most 4999 bytes
 constexpr int ENTRY_DOCUMENT_SIZE = 10000;  // composed document: at most 9999 bytes
 constexpr int HEADWORD_SIZE = 5000;
+constexpr int ENTRY_FAULT_SIZE = 400;
 
 struct Entry {
   char headword[HEADWORD_SIZE];          // as stored
   char document[ENTRY_DOCUMENT_SIZE];    // RTF, zero-terminated
+  // What is wrong with the stored row, and with the English entry appended to a Turkish one,
+  // as log texts ("Bozuk madde ..."); empty when nothing is. The entry is shown all the same,
+  // without a text that cannot stand in the document.
+  char fault[ENTRY_FAULT_SIZE];
+  char translationFault[ENTRY_FAULT_SIZE];
 };
 
-// A stored desc value (enciphered text and one ignored byte) as a zero-terminated entry text.
-// A value longer than the data model allows is cut to ENTRY_TEXT_SIZE - 1 bytes.
-void readEntryText(const void* desc, int bytes, char (&text)[ENTRY_TEXT_SIZE]);
+// A stored desc value (enciphered text and one ignored byte) as a zero-terminated entry text;
+// gives the number of bytes deciphered. A value longer than the data model allows is cut to
+// ENTRY_TEXT_SIZE - 1 bytes.
+int readEntryText(const void* desc, int bytes, char (&text)[ENTRY_TEXT_SIZE]);
 
 // The enciphered desc value of an entry text: the ciphertext and one trailing zero byte.
 // out must hold length + 1 bytes.
@@ -33,5 +40,8 @@ void appendTranslationEntry(const char* englishText, char* document, std::size_t
 void closeEntryDocument(char* document, std::size_t capacity);
 
 // Reads row id of the current table and composes its document; for a Turkish entry the
-// English entry whose headword equals the entry text under EN_NoCase is appended.
+// English entry whose headword equals the entry text under EN_NoCase is appended. A row that
+// is there but broken (a name that is not text, a text missing, cut or not an RTF fragment) is
+// composed as far as it can be and described in the entry's fault texts; only a failing
+// statement gives false.
 bool composeEntry(int id, Entry& entry, DbFailure& failure);

@@ -39,9 +39,12 @@ bool findAnchorId(const char* typedText, int& anchorId, DbFailure& failure) {
   } else if (result == SQLITE_DONE) {
     anchorId = 1;  // nothing at or after the text: back to the first headword
   } else {
+    // A statement from sqlite3_prepare reports most step failures as the bare SQLITE_ERROR,
+    // "SQL logic error"; finalizing hands SQLite's own reason (a damaged or replaced file) to
+    // the connection, where the message reads it.
+    sqlite3_finalize(statement);
     formatFailure(failure, "Database hatası! : SQL statement step edilemedi %s\n%s\nret=%d",
                   statementText, sqlite3_errmsg(dictionaryDb), result);
-    sqlite3_finalize(statement);
     return false;
   }
   if (sqlite3_finalize(statement) != SQLITE_OK) {

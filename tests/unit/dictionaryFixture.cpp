@@ -76,13 +76,55 @@ void writeFixtureDictionary(const std::string& path, std::vector<FixtureRow> en2
   sqlite3_close(db);
 }
 
-void execOnFile(const std::string& path, const std::string& sql) {
+sqlite3* openFixtureFile(const std::string& path) {
   sqlite3* db = nullptr;
-  ASSERT_EQ(SQLITE_OK, sqlite3_open(sqlitePath(path).c_str(), &db));
+  EXPECT_EQ(SQLITE_OK, sqlite3_open(sqlitePath(path).c_str(), &db)) << path;
   sqlite3_create_collation(db, "EN_NoCase", SQLITE_UTF8, nullptr, enNoCaseCollation);
   sqlite3_create_collation(db, "TR_NoCase", SQLITE_UTF8, nullptr, trNoCaseCollation);
+  return db;
+}
+
+void execOnFile(const std::string& path, const std::string& sql) {
+  sqlite3* db = openFixtureFile(path);
   char* error = nullptr;
   EXPECT_EQ(SQLITE_OK, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error)) << error;
   sqlite3_free(error);
   sqlite3_close(db);
+}
+
+long long integerOnFile(const std::string& path, const std::string& sql) {
+  sqlite3* db = openFixtureFile(path);
+  sqlite3_stmt* statement = nullptr;
+  long long value = 0;
+  EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr))
+      << sqlite3_errmsg(db);
+  if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int64(statement, 0);
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return value;
+}
+
+void storeEntryText(const std::string& path, const char* table, const char* name,
+                    const std::string& text) {
+  std::vector<unsigned char> desc(text.size() + 1);
+  writeEntryText(text.data(), int(text.size()), desc.data());
+  sqlite3* db = openFixtureFile(path);
+  std::string sql = std::string("UPDATE ") + table + " SET desc=? WHERE name=?";
+  sqlite3_stmt* statement = nullptr;
+  EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr));
+  sqlite3_bind_blob(statement, 1, desc.data(), int(desc.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement, 2, name, -1, SQLITE_STATIC);
+  EXPECT_EQ(SQLITE_DONE, sqlite3_step(statement)) << sqlite3_errmsg(db);
+  EXPECT_EQ(1, sqlite3_changes(db)) << "no row named " << name;
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+}
+
+void loosenTable(const std::string& path, const char* table) {
+  std::string name = table;
+  const char* collation = name == "en2tr" ? "EN_NoCase" : "TR_NoCase";
+  execOnFile(path, "CREATE TABLE loose (id INTEGER PRIMARY KEY, name COLLATE " +
+                       std::string(collation) + ", desc); INSERT INTO loose SELECT * FROM " +
+                       name + "; DROP TABLE " + name + "; ALTER TABLE loose RENAME TO " + name +
+                       "; CREATE INDEX " + name + "_name ON " + name + "(name);");
 }

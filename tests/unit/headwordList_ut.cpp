@@ -16,7 +16,7 @@ namespace {
 class HeadwordListTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string path = fixturePath("headwords.db");
+    path = fixturePath("headwords.db");
     writeFixtureDictionary(path,
                            {{"zebra", "zebra"}, {"abide", "katlanmak"}, {"AB", "kısaltma"},
                             {"able", "yetenekli"}, {"Abacus", "abaküs"}},
@@ -29,6 +29,8 @@ class HeadwordListTest : public testing::Test {
     closeDictionary();
     currentDirection = 0;
   }
+
+  std::string path;
 
   int anchorFor(const char* typed) {
     int anchorId = -1;
@@ -93,4 +95,21 @@ TEST(HeadwordPage, HoldsAtMostAHundredRows) {
   EXPECT_EQ("wbjj", page.back());   // id 200
   closeDictionary();
   currentDirection = 0;
+}
+
+TEST_F(HeadwordListTest, AFailedLookupSaysWhySQLiteFailed) {
+  // The file replaced under the open connection by bytes that are no database.
+  FILE* file = std::fopen(path.c_str(), "r+b");
+  ASSERT_TRUE(file);
+  std::string garbage(8192, 'x');
+  std::fwrite(garbage.data(), 1, garbage.size(), file);
+  std::fclose(file);
+
+  int anchorId = -1;
+  DbFailure failure;
+  EXPECT_FALSE(findAnchorId("ab", anchorId, failure));
+  // Not the bare "SQL logic error" of the step itself.
+  EXPECT_STREQ("Database hatası! : SQL statement step edilemedi SELECT id FROM en2tr WHERE "
+               "name >= ? limit 1\nfile is not a database\nret=1",
+               failure.text);
 }

@@ -29,11 +29,17 @@ std::string toCp1254(const wchar_t* wide, int length) {
   return text;
 }
 
+LRESULT askWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 5000, &result)) return 0;
+  return LRESULT(result);
+}
+
 std::string windowText1254(HWND window) {
   // WM_GETTEXT reaches another process's control; GetWindowText would give only captions.
   static wchar_t wide[65536];
-  LRESULT length = SendMessageW(window, WM_GETTEXT, sizeof wide / sizeof wide[0],
-                                reinterpret_cast<LPARAM>(wide));
+  LRESULT length = askWindow(window, WM_GETTEXT, sizeof wide / sizeof wide[0],
+                             reinterpret_cast<LPARAM>(wide));
   return toCp1254(wide, int(length));
 }
 

@@ -31,6 +31,10 @@ void pressOk(const SeenBox& box);
 // Gives its exit code, or STILL_ACTIVE after ending a child that did not end in time.
 DWORD waitForChildEnd(Child& child, DWORD timeoutMs);
 
+// A message to another process's window that gives up after a few seconds, so that a hung
+// program fails the test that asks it instead of hanging it; 0 when the window did not answer.
+LRESULT askWindow(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
 // A text of another process's window in code page 1254 (read as UTF-16 across processes).
 std::string windowText1254(HWND window);
 

@@ -41,13 +41,6 @@ std::vector<FixtureRow> turkishRows() {
   return {{"ağaç", "tree"}, {"bilgisayar", "Computer"}, {"saat", "o'clock"}, {"şeker", "sugar"}};
 }
 
-// The display's text without the small empty paragraph that opens every entry.
-std::string displayText(const MainWindowProbe& probe) {
-  std::string text = controlText(probe.display);
-  size_t start = text.find_first_not_of("\r\n");
-  return start == std::string::npos ? std::string() : text.substr(start);
-}
-
 bool displayStartsWith(const MainWindowProbe& probe, const std::string& text) {
   return displayText(probe).compare(0, text.size(), text) == 0;
 }

@@ -69,22 +69,28 @@ bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe)
         probe.pasteButton = row[2].second;
         probe.scanButton = row[3].second;
         // Ready once start-up has filled the list.
-        return SendMessageW(probe.list, LB_GETCOUNT, 0, 0) > 0;
+        return askWindow(probe.list, LB_GETCOUNT) > 0;
       },
       timeoutMs);
 }
 
 std::string controlText(HWND control) { return windowText1254(control); }
 
+std::string displayText(const MainWindowProbe& probe) {
+  std::string text = controlText(probe.display);
+  size_t start = text.find_first_not_of("\r\n");
+  return start == std::string::npos ? std::string() : text.substr(start);
+}
+
 namespace {
 
 // The items of a list box or of a combo box's drop-down, by their count and text messages.
 std::vector<std::string> itemsOf(HWND control, UINT countMessage, UINT textMessage) {
   std::vector<std::string> items;
-  LRESULT count = SendMessageW(control, countMessage, 0, 0);
+  LRESULT count = askWindow(control, countMessage);
   for (LRESULT i = 0; i < count; ++i) {
     wchar_t wide[1024];
-    LRESULT length = SendMessageW(control, textMessage, i, reinterpret_cast<LPARAM>(wide));
+    LRESULT length = askWindow(control, textMessage, i, reinterpret_cast<LPARAM>(wide));
     items.push_back(toCp1254(wide, int(length)));
   }
   return items;
@@ -98,11 +104,11 @@ std::vector<std::string> comboItems(HWND combo) {
   return itemsOf(combo, CB_GETCOUNT, CB_GETLBTEXT);
 }
 
-int listSelection(HWND list) { return int(SendMessageW(list, LB_GETCURSEL, 0, 0)); }
+int listSelection(HWND list) { return int(askWindow(list, LB_GETCURSEL)); }
 
-int listTopIndex(HWND list) { return int(SendMessageW(list, LB_GETTOPINDEX, 0, 0)); }
+int listTopIndex(HWND list) { return int(askWindow(list, LB_GETTOPINDEX)); }
 
-bool isChecked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool isChecked(HWND button) { return askWindow(button, BM_GETCHECK) == BST_CHECKED; }
 
 bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
   DWORD start = GetTickCount();

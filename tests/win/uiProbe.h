@@ -25,6 +25,8 @@ bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe)
 
 // Texts in code page 1254.
 std::string controlText(HWND control);
+// The entry display's text without the small empty paragraph that opens every entry.
+std::string displayText(const MainWindowProbe& probe);
 std::vector<std::string> listItems(HWND list);
 std::vector<std::string> comboItems(HWND combo);
 int listSelection(HWND list);
