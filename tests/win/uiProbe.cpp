@@ -40,7 +40,8 @@ INPUT mouseInput(POINT screen, DWORD flags) {
 }  // namespace
 
 bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe) {
-  return waitUntil(
+  DWORD start = GetTickCount();
+  bool shown = waitUntil(
       [&] {
         probe = MainWindowProbe();
         HWND main = nullptr;
@@ -68,10 +69,19 @@ bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe)
         probe.tr2enButton = row[1].second;
         probe.pasteButton = row[2].second;
         probe.scanButton = row[3].second;
-        // Ready once start-up has filled the list.
+        // Start-up has filled the list.
         return askWindow(probe.list, LB_GETCOUNT) > 0;
       },
       timeoutMs);
+  if (!shown) return false;
+  // Start-up goes on after the window shows (focus, credits, the command text); keys and
+  // clicks sent before the program waits for input can go to no window. Ready once it waits.
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, processId);
+  if (!process) return false;
+  DWORD elapsed = GetTickCount() - start;
+  bool idle = WaitForInputIdle(process, elapsed < timeoutMs ? timeoutMs - elapsed : 0) == 0;
+  CloseHandle(process);
+  return idle;
 }
 
 std::string controlText(HWND control) { return windowText1254(control); }

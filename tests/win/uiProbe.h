@@ -20,7 +20,7 @@ struct MainWindowProbe {
 };
 
 // Waits for the main window ("Lugatix", "Zelvani 2006") of process processId and finds its
-// controls.
+// controls; ready once start-up has filled the list and the program waits for input.
 bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe);
 
 // Texts in code page 1254.
