@@ -1,9 +1,9 @@
 // An entry as stored in a dict.db made elsewhere: any headword bytes, any enciphered text
 // bytes of any length, stored as text, blob or NULL. The row is written to a scratch
 // dictionary and composed by the program's own code; the document must be the one built here
-// from the rules: the deciphered text (at most 4999 bytes, up to its first zero) under the
-// headword in bold, a Turkish entry followed by the English entry of its translation when it
-// fits, the closing brace always.
+// from the rules: the deciphered text (at most 4999 bytes, left out when the document cannot
+// take it as it is) under the headword in bold, a Turkish entry followed by the English entry
+// of its translation when it fits, the closing brace always.
 //
 // Input: a flag byte (bit 0: Turkish entry; bit 1: an English entry for its translation;
 // bits 2-3 and 4-5: the headword's and the text's storage), then the headword, the stored text
@@ -17,6 +17,7 @@
 #include "dictionary.h"
 #include "entryCipher.h"
 #include "entryDocument.h"
+#include "entryTextCheck.h"
 #include "fuzzSupport.h"
 
 namespace {
@@ -85,7 +86,8 @@ std::string asCText(const std::string& bytes) {
 }
 
 // The entry text of a stored value: all but its last byte deciphered; a longer text than the
-// program holds is the first 4999 bytes of the deciphered whole blocks.
+// program holds is the first 4999 bytes of the deciphered whole blocks. A text that the
+// document cannot take as it is (a zero or control byte, unbalanced braces) is left out.
 std::string entryTextOf(const StoredValue& desc) {
   if (desc.storage == kAsNull || desc.bytes.size() < 2) return "";
   std::size_t length = desc.bytes.size() - 1;
@@ -93,7 +95,13 @@ std::string entryTextOf(const StoredValue& desc) {
   std::size_t deciphered = length > held ? (held + 7) / 8 * 8 : length;
   std::string text(deciphered, '\0');
   decipherEntryText(desc.bytes.data(), &text[0], int(deciphered));
-  return asCText(text.substr(0, length > held ? held : length));
+  text.resize(length > held ? held : length);
+  return entryTextFault(text.data(), int(text.size())) ? "" : text;
+}
+
+// Whether the stored value's text goes into the document (an empty one does).
+bool entryTextFits(const StoredValue& desc) {
+  return desc.storage == kAsNull || desc.bytes.size() < 2 || !entryTextOf(desc).empty();
 }
 
 StoredValue takeValue(FuzzInput& input, int storageBits) {
@@ -134,8 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   execute("DELETE FROM en2tr; DELETE FROM tr2en;");
   insertRow(turkish ? "tr2en" : "en2tr", name, desc);
   std::string text = entryTextOf(desc);
-  // The English entry whose headword is the translation, as the program looks it up.
+  // The English entry whose headword is the translation, as the program looks it up; a
+  // Turkish text left out names no translation, and an English text left out adds nothing.
   if (withEnglish) insertRow("en2tr", StoredValue{kAsText, text}, englishDesc);
+  bool appendsEnglish = withEnglish && entryTextFits(desc) && entryTextFits(englishDesc);
 
   currentDirection = turkish ? DIRECTION_TR2EN : DIRECTION_EN2TR;
   static Entry entry;
@@ -146,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzCheck(headword == entry.headword, "the headword is the stored one up to its first zero");
   fuzzCheck(std::memchr(entry.document, '\0', sizeof entry.document) != nullptr,
             "the document is ended within its buffer");
-  fuzzCheck(expectedDocument(headword, text, withEnglish, entryTextOf(englishDesc)) ==
+  fuzzCheck(expectedDocument(headword, text, appendsEnglish, entryTextOf(englishDesc)) ==
                 entry.document,
             "the document is composed by the rules");
   return 0;
