@@ -2,7 +2,8 @@
 # A long session of lugatix.exe under Wine on the FreeDict dictionary, with the demo pictures and
 # the demo banners, driven by bench/win/long_session.cpp from outside while it samples the
 # process's memory, handles, GDI objects and windows. Arguments go to long_session (counts,
-# rounds, --system-input); without them it runs the full session.
+# rounds, --system-input); without them it runs the full session. Before the session,
+# bench/win/rich_edit_leak.cpp measures the rich-edit control alone.
 #
 #   bench/wine-long-session.sh [--keys N] [--rounds N] ...
 set -euo pipefail
@@ -33,6 +34,8 @@ wine_session_start "$ROOT/build/wine-long"
 # window with a caption goes (every dialog closed, the picture viewer hidden). Windows that
 # Wine places itself go at once.
 timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+# The rich-edit control alone: what a document ending in a paragraph mark costs it.
+timeout 300 wine build/win/bench/win/rich_edit_leak.exe
 # The daily banner update goes to a closed port of this machine, never to the network.
 export http_proxy=http://127.0.0.1:9
 timeout 7200 wine build/win/bench/win/long_session.exe "$(winepath -w "$FOLDER")" "$@"
