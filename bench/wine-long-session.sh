@@ -2,7 +2,7 @@
 # A long session of lugatix.exe under Wine on the FreeDict dictionary, with the demo pictures and
 # the demo banners, driven by bench/win/long_session.cpp from outside while it samples the
 # process's memory, handles, GDI objects and windows. Arguments go to long_session (counts,
-# rounds, --system-input); without them it runs the full session. Before the session,
+# rounds, --wm-char); without them it runs the full session. Before the session,
 # bench/win/rich_edit_leak.cpp measures the rich-edit control alone.
 #
 #   bench/wine-long-session.sh [--keys N] [--rounds N] ...

@@ -1,12 +1,12 @@
 // A long session of the real lugatix.exe under Wine, driven from outside as a user would drive
 // it, and what the process holds as it goes:
 //   long_session PROGRAM_FOLDER [--rounds N] [--keys N] [--switches N] [--rotations N]
-//                [--pictures N] [--scans N] [--settings N] [--system-input]
+//                [--pictures N] [--scans N] [--settings N] [--wm-char]
 // The counts are for the whole run (the defaults are the ones below) and are spread evenly over
 // the rounds; the first round is the warm-up. The process is sampled at the start and after
 // every round: growth is measured from the end of the warm-up.
-// Keys go to the search box's edit as WM_CHAR, through the program's own message loop, or with
-// --system-input through the system's input (SendInput).
+// Keys go through the system's input (SendInput), or with --wm-char as WM_CHAR posted to the
+// search box's edit, through the program's own message loop (under Wine no faster).
 #include <windows.h>
 
 #include <algorithm>
@@ -180,8 +180,8 @@ bool parseArguments(int argc, char** argv, std::string& folder, int& rounds, Cou
                             {"--pictures", &counts.pictures},    {"--scans", &counts.scans},
                             {"--settings", &counts.settings}};
   for (int i = 2; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--system-input") == 0) {
-      systemInput = true;
+    if (std::strcmp(argv[i], "--wm-char") == 0) {
+      systemInput = false;
       continue;
     }
     bool known = false;
@@ -203,12 +203,12 @@ int main(int argc, char** argv) {
   std::string folder;
   int rounds = 10;
   Counts counts;
-  bool systemInput = false;
+  bool systemInput = true;
   if (!parseArguments(argc, argv, folder, rounds, counts, systemInput)) {
     std::fprintf(stderr,
                  "usage: long_session PROGRAM_FOLDER [--rounds N (at least 2)] [--keys N] "
                  "[--switches N] [--rotations N] [--pictures N] [--scans N] [--settings N] "
-                 "[--system-input]\n");
+                 "[--wm-char]\n");
     return 2;
   }
   std::printf("long session: %ld keystrokes (%s), %ld direction switches, %ld banner rotations, "

@@ -127,6 +127,24 @@ unsigned long long stripChecksum(HWND main) {
   return hash;
 }
 
+// Where the program's keyboard focus is.
+HWND focusOf(const Session& session) {
+  GUITHREADINFO thread = {};
+  thread.cbSize = sizeof thread;
+  GetGUIThreadInfo(GetWindowThreadProcessId(session.probe.main, nullptr), &thread);
+  return thread.hwndFocus;
+}
+
+// Keys through the system's input go to the window that has the focus: a click into the search
+// box first when it does not have it (after a dialog, for one), as a user would click.
+bool focusSearchBox(Session& session) {
+  if (GetForegroundWindow() != session.probe.main) bringToFront(session.probe);
+  if (focusOf(session) == session.searchEdit) return true;
+  clickAt(centreOf(session.searchEdit));
+  return waitFor(session, [&] { return focusOf(session) == session.searchEdit; },
+                 "the keyboard focus in the search box");
+}
+
 }  // namespace
 
 bool startSession(const std::string& folder, bool systemInput, Session& session) {
@@ -157,9 +175,7 @@ DWORD endSession(Session& session) {
 }
 
 bool typeAndErase(Session& session, const std::string& word, size_t letters, long& keys) {
-  if (session.systemInput && GetForegroundWindow() != session.probe.main) {
-    bringToFront(session.probe);
-  }
+  if (session.systemInput && !focusSearchBox(session)) return false;
   std::wstring wide = wide1254(word);  // one character per byte in code page 1254
   std::string typed;
   for (size_t i = 0; i < letters && i < wide.size(); ++i) {

@@ -16,7 +16,7 @@ struct Session {
   MainWindowProbe probe;
   HWND searchEdit = nullptr;  // the edit inside the search box
   bool english = true;        // the direction shown
-  bool systemInput = false;   // keys through SendInput rather than WM_CHAR to the edit
+  bool systemInput = true;    // keys through SendInput rather than WM_CHAR to the edit
   std::string failure;
 };
 
