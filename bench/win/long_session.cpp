@@ -140,9 +140,13 @@ bool runRound(Session& session, const Counts& share, Done& done, size_t& wordInd
   return true;
 }
 
+// A count, or "-" when the system gives none.
+std::string countText(long count) { return count < 0 ? "-" : std::to_string(count); }
+
 void printTable(const std::vector<Sample>& samples, size_t baseline) {
-  std::printf("\n| Sample | Time | Private bytes | vs warm-up | Working set | Handles | GDI objects | Windows |\n");
-  std::printf("|---|---|---|---|---|---|---|---|\n");
+  std::printf("\n| Sample | Time | Private bytes | vs warm-up | Working set | Handles | GDI objects | "
+              "USER objects | Windows |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|\n");
   const ProcessCounters& base = samples[baseline].counters;
   for (size_t i = 0; i < samples.size(); ++i) {
     const ProcessCounters& c = samples[i].counters;
@@ -151,9 +155,10 @@ void printTable(const std::vector<Sample>& samples, size_t baseline) {
       double change = 100.0 * (double(c.privateBytes) - double(base.privateBytes)) / double(base.privateBytes);
       std::snprintf(growth, sizeof growth, "%+.2f %%", change);
     }
-    std::printf("| %s | %.0f s | %.0f KiB | %s | %.0f KiB | %ld | %ld | %ld |\n", samples[i].label.c_str(),
-                samples[i].seconds, c.privateBytes / 1024.0, growth, c.workingSet / 1024.0, c.handles,
-                c.gdiObjects, c.windows);
+    std::printf("| %s | %.0f s | %.0f KiB | %s | %.0f KiB | %s | %s | %s | %ld |\n",
+                samples[i].label.c_str(), samples[i].seconds, c.privateBytes / 1024.0, growth,
+                c.workingSet / 1024.0, countText(c.handles).c_str(), countText(c.gdiObjects).c_str(),
+                countText(c.userObjects).c_str(), c.windows);
   }
 }
 
@@ -231,10 +236,11 @@ int main(int argc, char** argv) {
     readProcessCounters(session.program.process, session.program.id, taken.counters);
     samples.push_back(taken);
     const ProcessCounters& c = taken.counters;
-    std::printf("%-10s %6.0f s  private %8.0f KiB  working set %8.0f KiB  handles %4ld  GDI %4ld  "
-                "windows %3ld\n",
-                label.c_str(), taken.seconds, c.privateBytes / 1024.0, c.workingSet / 1024.0, c.handles,
-                c.gdiObjects, c.windows);
+    std::printf("%-10s %6.0f s  private %8.0f KiB  working set %8.0f KiB  handles %4s  GDI %4s  "
+                "USER %4s  windows %3ld\n",
+                label.c_str(), taken.seconds, c.privateBytes / 1024.0, c.workingSet / 1024.0,
+                countText(c.handles).c_str(), countText(c.gdiObjects).c_str(),
+                countText(c.userObjects).c_str(), c.windows);
     std::fflush(stdout);
   };
   sample("start");
@@ -273,12 +279,15 @@ int main(int argc, char** argv) {
                 "objects %+ld, windows %+ld\n",
                 growth, last.handles - base.handles, last.gdiObjects - base.gdiObjects,
                 last.windows - base.windows);
-    for (auto field : {&ProcessCounters::handles, &ProcessCounters::gdiObjects, &ProcessCounters::windows}) {
-      if (risesSteadily(samples, 1, field)) {
-        std::printf("STEADY GROWTH in %s\n", field == &ProcessCounters::handles      ? "handles"
-                                             : field == &ProcessCounters::gdiObjects ? "GDI objects"
-                                                                                     : "windows");
-      }
+    struct Counted {
+      const char* name;
+      long ProcessCounters::*field;
+    };
+    for (const Counted& counted : {Counted{"handles", &ProcessCounters::handles},
+                                   Counted{"GDI objects", &ProcessCounters::gdiObjects},
+                                   Counted{"USER objects", &ProcessCounters::userObjects},
+                                   Counted{"windows", &ProcessCounters::windows}}) {
+      if (risesSteadily(samples, 1, counted.field)) std::printf("STEADY GROWTH in %s\n", counted.name);
     }
   }
   DWORD exitCode = endSession(session);

@@ -102,6 +102,7 @@ bool closeDialog(Session& session, HWND dialog, int command, const std::string& 
 // A checksum of the banner strip (client rectangle 8,284-307,332) as the screen shows it.
 unsigned long long stripChecksum(HWND main) {
   const int width = 299, height = 48;
+  // The copy of the strip, made once for the whole run.
   static HDC memory = nullptr;
   static unsigned* pixels = nullptr;
   HDC screen = GetDC(nullptr);
