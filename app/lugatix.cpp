@@ -9,6 +9,7 @@
 #include "Logger.h"
 #include "appGlobals.h"
 #include "browser.h"
+#include "closingParagraphMark.h"
 #include "credits.h"
 #include "database.h"
 #include "dictionaryView.h"
@@ -124,6 +125,7 @@ void showEntry(int id) {
       gPictureViewer.showPicture(nullptr, nullptr);
     }
   }
+  dropClosingParagraphMark(entry.document);  // the same display; see the function
   SetWindowTextA(entryDisplay, entry.document);
 }
 
