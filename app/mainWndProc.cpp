@@ -227,6 +227,21 @@ void msgMouseMove(HWND window, LPARAM lParam) {
   }
 }
 
+// The control that had the keyboard when the window was last left. The window takes the focus
+// back there when it is active again (after a dialog, from the notification area), so the user
+// types on where he was; the search box when nothing was kept.
+HWND focusOnReturn = nullptr;
+
+void msgActivate(HWND window, WPARAM wParam) {
+  gPictureViewer.setVisible(true);
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(window, focus)) focusOnReturn = focus;
+  } else if (!HIWORD(wParam)) {  // not while minimized
+    SetFocus(focusOnReturn && IsChild(window, focusOnReturn) ? focusOnReturn : searchBox);
+  }
+}
+
 void msgTrayNotify(LPARAM lParam) {
   if (lParam != WM_LBUTTONUP && lParam != WM_LBUTTONDBLCLK && lParam != WM_RBUTTONUP) return;
   // The menu closes properly only when its owner is the foreground window.
@@ -251,7 +266,7 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       PostQuitMessage(0);
       return 0;
     case WM_ACTIVATE:
-      gPictureViewer.setVisible(true);
+      msgActivate(window, wParam);
       return 0;
     case WM_PAINT:
       msgPaint(window);

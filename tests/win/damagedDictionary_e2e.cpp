@@ -201,10 +201,6 @@ std::string describe(Seen seen, const SeenBox& box, const Child& child) {
   }
 }
 
-bool displayStartsWith(const MainWindowProbe& probe, const std::string& text) {
-  return displayText(probe).compare(0, text.size(), text) == 0;
-}
-
 // Puts the keyboard in an empty search box and types, as a user would.
 void typeIntoSearchBox(const MainWindowProbe& probe, const std::string& text) {
   askWindow(probe.searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));

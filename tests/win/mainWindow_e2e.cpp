@@ -41,10 +41,6 @@ std::vector<FixtureRow> turkishRows() {
   return {{"ağaç", "tree"}, {"bilgisayar", "Computer"}, {"saat", "o'clock"}, {"şeker", "sugar"}};
 }
 
-bool displayStartsWith(const MainWindowProbe& probe, const std::string& text) {
-  return displayText(probe).compare(0, text.size(), text) == 0;
-}
-
 HWND visiblePopupMenu(DWORD processId) { return findProcessWindow(processId, "#32768"); }
 
 // A pixel of one of the program's skin bitmaps, read from its resources; -1 when unreadable.

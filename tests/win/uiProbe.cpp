@@ -92,6 +92,10 @@ std::string displayText(const MainWindowProbe& probe) {
   return start == std::string::npos ? std::string() : text.substr(start);
 }
 
+bool displayStartsWith(const MainWindowProbe& probe, const std::string& text) {
+  return displayText(probe).compare(0, text.size(), text) == 0;
+}
+
 namespace {
 
 // The items of a list box or of a combo box's drop-down, by their count and text messages.

@@ -27,6 +27,7 @@ bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe)
 std::string controlText(HWND control);
 // The entry display's text without the small empty paragraph that opens every entry.
 std::string displayText(const MainWindowProbe& probe);
+bool displayStartsWith(const MainWindowProbe& probe, const std::string& text);
 std::vector<std::string> listItems(HWND list);
 std::vector<std::string> comboItems(HWND combo);
 int listSelection(HWND list);

@@ -267,6 +267,27 @@ TEST_F(DialogsTest, AboutDialogClosesEachWay) {
   }
 }
 
+TEST_F(DialogsTest, AfterADialogTheKeyboardIsBackInTheSearchBox) {
+  PostMessageA(probe.main, WM_COMMAND, USAGE_GUIDE_COMMAND, 0);
+  HWND guide = waitForDialog(program.id, GUIDE_CAPTION);
+  ASSERT_NE(nullptr, guide);
+  closeDialog(guide, Closing::EscapeKey);
+  ASSERT_TRUE(waitUntilClosed(guide));
+  HWND about = openAboutWithF1();
+  ASSERT_NE(nullptr, about);
+  closeDialog(about, Closing::EscapeKey);
+  ASSERT_TRUE(waitUntilClosed(about));
+  EXPECT_TRUE(waitUntil([&] { return focusInSearchBox(probe); }, 10000))
+      << "focus " << keyboardFocusOf(probe.main);
+  // The user types on without a click.
+  SendMessageW(probe.searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  typeText("zeb");
+  EXPECT_TRUE(waitUntil([&] { return controlText(probe.searchBox) == "zeb"; }, 10000))
+      << controlText(probe.searchBox);
+  EXPECT_TRUE(waitUntil([&] { return displayStartsWith(probe, "zebra"); }, 10000))
+      << displayText(probe);
+}
+
 TEST_F(DialogsTest, AboutDialogIsCentredOverTheMainWindow) {
   ASSERT_TRUE(moveMainWindow(137, 91));
   HWND about = openAboutWithF1();
