@@ -1,7 +1,10 @@
 #include "builtTablesCheck.h"
 
+#include <sys/stat.h>
+
 #include "dbCheck.h"
 #include "dbWriter.h"
+#include "freedictImport.h"
 #include "fuzzSupport.h"
 #include "rtfText.h"
 
@@ -37,4 +40,25 @@ std::string checkBuiltTables(const DictTable& en2tr, const DictTable& tr2en) {
   fuzzCheck(checkDictionary(path, result, error), "a written dictionary can be checked");
   fuzzCheck(checkPassed(result), "a built dictionary passes the check");
   return path;
+}
+
+std::string scratchFreedictFolder() {
+  static std::string folder;
+  if (folder.empty()) {
+    folder = scratchPath("freedict");
+    fuzzCheck(mkdir(folder.c_str(), 0777) == 0, "the scratch FreeDict folder can be made");
+  }
+  return folder;
+}
+
+void checkFreedictBuild(const std::string& folder) {
+  DictTable en2tr, tr2en;
+  FreedictCounts counts;
+  Report report;
+  std::string error;
+  if (importFreedict(folder, en2tr, tr2en, counts, report, error)) {
+    checkBuiltTables(en2tr, tr2en);
+  } else {
+    fuzzCheck(!error.empty(), "a refused build says why");
+  }
 }

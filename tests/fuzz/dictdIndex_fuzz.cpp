@@ -1,7 +1,6 @@
 // A dictd index (.index) as FreeDict ships it, made by anyone: any bytes. Read by the builder's
 // reader, then used for a whole FreeDict build against a fixed data file in the FreeDict form:
 // a bad index is refused with a message, a good one builds tables that keep every promise.
-#include <sys/stat.h>
 #include <zlib.h>
 
 #include <string>
@@ -9,7 +8,6 @@
 
 #include "builtTablesCheck.h"
 #include "dictdFiles.h"
-#include "freedictImport.h"
 #include "fuzzSupport.h"
 
 namespace {
@@ -48,12 +46,12 @@ void checkEntries(const std::vector<DictdEntry>& entries) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static std::string folder;
-  if (folder.empty()) {
-    folder = scratchPath("freedict");
-    fuzzCheck(mkdir(folder.c_str(), 0777) == 0, "the scratch FreeDict folder can be made");
+  static const std::string folder = scratchFreedictFolder();
+  static bool sampleWritten = false;
+  if (!sampleWritten) {
     writeSampleData(folder + "/freedict-eng-tur.dict.dz");
     writeSampleData(folder + "/freedict-tur-eng.dict.dz");
+    sampleWritten = true;
   }
   std::string index(reinterpret_cast<const char*>(data), size);
   writeScratchFile(folder + "/freedict-eng-tur.index", index);
@@ -66,15 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     fuzzCheck(!error.empty(), "a refused index says why");
   }
-
-  DictTable en2tr, tr2en;
-  FreedictCounts counts;
-  Report report;
-  error.clear();
-  if (importFreedict(folder, en2tr, tr2en, counts, report, error)) {
-    checkBuiltTables(en2tr, tr2en);
-  } else {
-    fuzzCheck(!error.empty(), "a refused build says why");
-  }
+  checkFreedictBuild(folder);
   return 0;
 }

@@ -1,13 +1,11 @@
 // A dictzip data file (.dict.dz: gzip with dictzip's random-access extra field) made by anyone:
 // any bytes. Read by the builder's reader; data it accepts is then built as one FreeDict entry
 // covering all of it, and the tables must keep every promise.
-#include <sys/stat.h>
 
 #include <string>
 
 #include "builtTablesCheck.h"
 #include "dictdFiles.h"
-#include "freedictImport.h"
 #include "fuzzSupport.h"
 
 namespace {
@@ -27,11 +25,7 @@ std::string dictdNumber(std::uint64_t value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static std::string folder;
-  if (folder.empty()) {
-    folder = scratchPath("freedict");
-    fuzzCheck(mkdir(folder.c_str(), 0777) == 0, "the scratch FreeDict folder can be made");
-  }
+  static const std::string folder = scratchFreedictFolder();
   std::string bytes(reinterpret_cast<const char*>(data), size);
   writeScratchFile(folder + "/freedict-eng-tur.dict.dz", bytes);
   writeScratchFile(folder + "/freedict-tur-eng.dict.dz", bytes);
@@ -44,14 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string index = "entry\tA\t" + dictdNumber(text.size()) + "\n";
   writeScratchFile(folder + "/freedict-eng-tur.index", index);
   writeScratchFile(folder + "/freedict-tur-eng.index", index);
-
-  DictTable en2tr, tr2en;
-  FreedictCounts counts;
-  Report report;
-  if (importFreedict(folder, en2tr, tr2en, counts, report, error)) {
-    checkBuiltTables(en2tr, tr2en);
-  } else {
-    fuzzCheck(!error.empty(), "a refused build says why");
-  }
+  checkFreedictBuild(folder);
   return 0;
 }
