@@ -216,7 +216,14 @@ void act(const Use& use, const MainWindowProbe& probe) {
     case Action::CLICK_ROW: {
       bringToFront(probe);
       int rowHeight = int(askWindow(probe.list, LB_GETITEMHEIGHT));
-      clickAt(clientToScreen(probe.list, 20, rowHeight * use.row + rowHeight / 2));
+      POINT row = clientToScreen(probe.list, 20, rowHeight * use.row + rowHeight / 2);
+      // Under Wine the first click on the list of a program just started is now and then not
+      // delivered (1 in 6 here, managed or unmanaged windows alike); a user clicks again. The
+      // click has arrived once the row is selected.
+      for (int click = 0; click < 3; ++click) {
+        clickAt(row);
+        if (waitUntil([&] { return listSelection(probe.list) == use.row; }, 3000)) break;
+      }
       break;
     }
     case Action::TURKISH:
