@@ -7,6 +7,8 @@
 #include "errors.h"
 #include "links.h"
 #include "resource.h"
+#include "richText.h"
+#include "textCodePage.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ bool endOnOkOrCancel(HWND dialog, WPARAM wParam) {
 }
 
 const char* loadUsageGuideText() {
-  HRSRC found = FindResourceA(appInstance, MAKEINTRESOURCEA(IDR_HELPTEXT), "RTF");
+  HRSRC found = FindResourceW(appInstance, MAKEINTRESOURCEW(IDR_HELPTEXT), L"RTF");
   if (!found) fatalError("Could not find RTF resource IDR_HELPTEXT");
   HGLOBAL loaded = LoadResource(appInstance, found);
   if (!loaded) fatalError("Could not load RTF resource IDR_HELPTEXT");
@@ -72,14 +74,14 @@ INT_PTR CALLBACK usageGuideDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       centerDialog(dialog, mainWindow);
       if (!usageGuideText) usageGuideText = loadUsageGuideText();
       HWND guide = GetDlgItem(dialog, IDC_GUIDE_TEXT);
-      SetWindowTextA(guide, usageGuideText);
+      setRichText(guide, usageGuideText);
       HideCaret(guide);
       // The dialog selects the whole text when it gives the control the focus; this arrives
       // after that and leaves nothing selected.
-      PostMessageA(guide, EM_SETSEL, 0, 0);
+      PostMessageW(guide, EM_SETSEL, 0, 0);
       // The control makes its caret anew when it gets the focus and when its selection is set:
       // once both are done, the caret goes.
-      PostMessageA(dialog, WM_HIDE_GUIDE_CARET, 0, 0);
+      PostMessageW(dialog, WM_HIDE_GUIDE_CARET, 0, 0);
       return TRUE;
     }
     case WM_HIDE_GUIDE_CARET:
@@ -93,20 +95,21 @@ INT_PTR CALLBACK usageGuideDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
 }
 
 void showAboutDialog() {
-  DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_ABOUT), mainWindow, aboutDlgProc, 0);
+  DialogBoxParamW(appInstance, MAKEINTRESOURCEW(IDD_ABOUT), mainWindow, aboutDlgProc, 0);
 }
 
 void showUsageGuide() {
-  DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_USAGE_GUIDE), mainWindow, usageGuideDlgProc,
+  DialogBoxParamW(appInstance, MAKEINTRESOURCEW(IDD_USAGE_GUIDE), mainWindow, usageGuideDlgProc,
                   0);
 }
 
 void openContributionMail() {
-  // The subject goes as it is, in the ANSI code page: the mail program is given the text.
-  ShellExecuteA(mainWindow, "Open", "mailto:" SUPPORT_MAIL "?subject=Zelvani Katkı", nullptr,
+  // The subject goes as it is: the mail program is given the text.
+  ShellExecuteW(mainWindow, L"Open", L"mailto:" SUPPORT_MAIL L"?subject=Zelvani Katkı", nullptr,
                 nullptr, SW_SHOWDEFAULT);
 }
 
 void openLink(const char* address) {
-  ShellExecuteA(mainWindow, "Open", address, nullptr, nullptr, SW_SHOWDEFAULT);
+  ShellExecuteW(mainWindow, L"Open", wideFrom1254(address).c_str(), nullptr, nullptr,
+                SW_SHOWDEFAULT);
 }

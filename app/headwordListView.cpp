@@ -7,6 +7,7 @@
 #include "headwordList.h"
 #include "mainWindow.h"
 #include "resource.h"
+#include "textCodePage.h"
 
 namespace {
 
@@ -14,19 +15,19 @@ int anchorId = 0;
 int anchorIndex = 0;
 
 void addListRow(void*, const char* name) {
-  SendMessageA(headwordList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+  SendMessageW(headwordList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideFrom1254(name).c_str()));
 }
 
 void fillHeadwordList() {
-  SendMessageA(headwordList, WM_SETREDRAW, FALSE, 0);
-  SendMessageA(headwordList, LB_RESETCONTENT, 0, 0);
+  SendMessageW(headwordList, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(headwordList, LB_RESETCONTENT, 0, 0);
   anchorIndex = anchorIndexFor(anchorId);
   static DbFailure failure;
   if (!loadHeadwordPage(anchorId - anchorIndex, addListRow, nullptr, failure)) failDatabase(failure);
   // Selecting by program sends no LBN_SELCHANGE: filling never changes the entry shown.
-  SendMessageA(headwordList, LB_SETCURSEL, anchorIndex, 0);
-  SendMessageA(headwordList, LB_SETTOPINDEX, anchorIndex, 0);
-  SendMessageA(headwordList, WM_SETREDRAW, TRUE, 0);
+  SendMessageW(headwordList, LB_SETCURSEL, anchorIndex, 0);
+  SendMessageW(headwordList, LB_SETTOPINDEX, anchorIndex, 0);
+  SendMessageW(headwordList, WM_SETREDRAW, TRUE, 0);
 }
 
 }  // namespace
@@ -34,32 +35,35 @@ void fillHeadwordList() {
 void setDirection(int direction) {
   if (direction == currentDirection) return;
   bool english = direction == DIRECTION_EN2TR;
-  SendMessageA(en2trButton, BM_SETCHECK, english ? BST_CHECKED : BST_UNCHECKED, 0);
-  SendMessageA(en2trButton, BM_SETIMAGE, IMAGE_BITMAP,
+  SendMessageW(en2trButton, BM_SETCHECK, english ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageW(en2trButton, BM_SETIMAGE, IMAGE_BITMAP,
                reinterpret_cast<LPARAM>(english ? en2trBitmap : en2trOffBitmap));
-  SendMessageA(tr2enButton, BM_SETCHECK, english ? BST_UNCHECKED : BST_CHECKED, 0);
-  SendMessageA(tr2enButton, BM_SETIMAGE, IMAGE_BITMAP,
+  SendMessageW(tr2enButton, BM_SETCHECK, english ? BST_UNCHECKED : BST_CHECKED, 0);
+  SendMessageW(tr2enButton, BM_SETIMAGE, IMAGE_BITMAP,
                reinterpret_cast<LPARAM>(english ? tr2enOffBitmap : tr2enBitmap));
   CheckMenuItem(dictionaryMenu, IDM_EN2TR, MF_BYCOMMAND | (english ? MF_CHECKED : MF_UNCHECKED));
   CheckMenuItem(dictionaryMenu, IDM_TR2EN, MF_BYCOMMAND | (english ? MF_UNCHECKED : MF_CHECKED));
   anchorId = 1;
   // Clearing the box may run a nested lookup: it still uses the old table, as the direction
   // changes only below.
-  SetWindowTextA(searchBox, "");
-  SetWindowTextA(entryDisplay, "");
+  SetWindowTextW(searchBox, L"");
+  SetWindowTextW(entryDisplay, L"");
   currentDirection = direction;
   fillHeadwordList();
   showEntry(1);
 }
 
 void lookUpText(const char* text) {
-  SetWindowTextA(searchBox, text);
+  SetWindowTextW(searchBox, wideFrom1254(text).c_str());
   lookUpSearchText();
 }
 
 void lookUpSearchText() {
+  // The box's Unicode text, converted once; a letter code page 1254 lacks is looked up as '?'.
+  static wchar_t shown[SEARCH_TEXT_SIZE];
+  GetWindowTextW(searchBox, shown, SEARCH_TEXT_SIZE);
   static char typed[SEARCH_TEXT_SIZE];
-  GetWindowTextA(searchBox, typed, SEARCH_TEXT_SIZE);
+  cp1254FromWide(shown, typed, SEARCH_TEXT_SIZE);
   static DbFailure failure;
   if (!findAnchorId(typed, anchorId, failure)) failDatabase(failure);
   fillHeadwordList();
@@ -67,13 +71,13 @@ void lookUpSearchText() {
 }
 
 void showSelectedEntry() {
-  LRESULT position = SendMessageA(headwordList, LB_GETCURSEL, 0, 0);
+  LRESULT position = SendMessageW(headwordList, LB_GETCURSEL, 0, 0);
   if (position == LB_ERR) return;
   showEntry(anchorId + int(position) - anchorIndex);
 }
 
 void recenterOnSelection() {
-  LRESULT position = SendMessageA(headwordList, LB_GETCURSEL, 0, 0);
+  LRESULT position = SendMessageW(headwordList, LB_GETCURSEL, 0, 0);
   if (position == LB_ERR) return;
   anchorId += int(position) - anchorIndex;
   fillHeadwordList();

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "Banner.h"
 #include "PictureViewer.h"
@@ -17,8 +18,10 @@
 #include "errors.h"
 #include "mainWindow.h"
 #include "mainWndProc.h"
+#include "richText.h"
 #include "resource.h"
 #include "settings.h"
+#include "textCodePage.h"
 #include "tools.h"
 #include "tray.h"
 #include "trimBlanks.h"
@@ -36,14 +39,17 @@ void registerMainWindowClass();
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
+// The command line arrives in UTF-16 (wWinMain: the rest of GetCommandLineW after the program's
+// name); the look-up request in it is code page 1254 from here on, as it is handed over.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int showCommand) {
   appInstance = instance;
+  std::string commandLine = cp1254FromWide(wideCommandLine);
   loadResString(IDS_APP_CAPTION, appCaption, APP_TEXT_SIZE);
   loadResString(IDS_APP_CLASS_NAME, appClassName, APP_TEXT_SIZE);
 
   if (acquireSingleInstance()) {
-    if (commandLine && commandLine[0]) {
-      handOffToRunningInstance(commandLine);
+    if (!commandLine.empty()) {
+      handOffToRunningInstance(commandLine.c_str());
     } else {
       showAlreadyRunning();
     }
@@ -60,7 +66,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   gLogger->log("Database baglandı", LOG_HERE);
 
   registerMainWindowClass();
-  mainWindow = CreateWindowExA(0, appClassName, appCaption, WS_POPUP, CW_USEDEFAULT, 0,
+  mainWindow = CreateWindowExW(0, wideFrom1254(appClassName).c_str(),
+                               wideFrom1254(appCaption).c_str(), WS_POPUP, CW_USEDEFAULT, 0,
                                MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, appInstance,
                                nullptr);
   if (!mainWindow) fatalError("Can not create main window");
@@ -69,7 +76,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   readSettings();
   if (useSystemTray) addTrayIcon();
   if (performIEIntegration) installBrowserMenu();
-  linkCursor = LoadCursorA(appInstance, MAKEINTRESOURCEA(IDC_LINK));
+  linkCursor = LoadCursorW(appInstance, MAKEINTRESOURCEW(IDC_LINK));
   gBanner.start();
   gPictures.start();
   SetTimer(mainWindow, BANNER_TIMER, BANNER_TIMER_PERIOD, nullptr);
@@ -83,16 +90,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   SetFocus(searchBox);  // the user can type at once
   setDragStart(position);
   showCredits();  // entry 1 stays loaded in the list, but the user first sees the credits
-  applyCommandText(commandLine ? commandLine : "");
+  applyCommandText(commandLine.c_str());
 
-  HACCEL accelerators = LoadAcceleratorsA(appInstance, MAKEINTRESOURCEA(IDR_ACCELERATOR));
+  HACCEL accelerators = LoadAcceleratorsW(appInstance, MAKEINTRESOURCEW(IDR_ACCELERATOR));
   if (!accelerators) fatalError("Can not load accelerator table resource");
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  // The W forms all through: a typed letter reaches the Unicode controls as UTF-16, whatever the
+  // system's code page.
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // F1 reaches the main window as the About command whichever control has the focus.
-    if (!TranslateAcceleratorA(mainWindow, accelerators, &message)) {
+    if (!TranslateAcceleratorW(mainWindow, accelerators, &message)) {
       TranslateMessage(&message);
-      DispatchMessageA(&message);
+      DispatchMessageW(&message);
     }
   }
 
@@ -126,24 +135,25 @@ void showEntry(int id) {
     }
   }
   dropClosingParagraphMark(entry.document);  // the same display; see the function
-  SetWindowTextA(entryDisplay, entry.document);
+  setRichText(entryDisplay, entry.document);
 }
 
 void addToHistory(char* headword) {
   trimBlanks(headword);
   // Finding ignores letter case; a headword already there leaves the order as it is.
-  if (SendMessageA(searchBox, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(headword)) !=
+  std::wstring item = wideFrom1254(headword);
+  if (SendMessageW(searchBox, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(item.c_str())) !=
       CB_ERR) {
     return;
   }
-  SendMessageA(searchBox, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(headword));
-  if (SendMessageA(searchBox, CB_GETCOUNT, 0, 0) > HISTORY_SIZE) {
-    SendMessageA(searchBox, CB_DELETESTRING, HISTORY_SIZE, 0);
+  SendMessageW(searchBox, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  if (SendMessageW(searchBox, CB_GETCOUNT, 0, 0) > HISTORY_SIZE) {
+    SendMessageW(searchBox, CB_DELETESTRING, HISTORY_SIZE, 0);
   }
 }
 
 void showCredits() {
-  SetWindowTextA(entryDisplay,
+  setRichText(entryDisplay,
                  "{\\rtf\\ansicpg1254\\fs8\\par\\b\\fs24 Zelvani 2006\\b0\\par "
                  "\\fs18 İngilizce-Türkçe / Türkçe-İngilizce Teknik Sözlük\\par "
                  "Sürüm 2.04 Build 147\\par\\par "
@@ -159,42 +169,44 @@ namespace {
 bool acquireSingleInstance() {
   char mutexName[APP_TEXT_SIZE];
   loadResString(IDS_MUTEX_NAME, mutexName, APP_TEXT_SIZE);
-  HANDLE mutex = CreateMutexA(nullptr, TRUE, mutexName);
+  HANDLE mutex = CreateMutexW(nullptr, TRUE, wideFrom1254(mutexName).c_str());
   if (!mutex) fatalError("Can not create mutex");
   return GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 void handOffToRunningInstance(const char* commandText) {
-  HWND running = FindWindowA(appClassName, appCaption);
+  HWND running = FindWindowW(wideFrom1254(appClassName).c_str(), wideFrom1254(appCaption).c_str());
   if (!running) fatalError("Can not find window handle of already running instance");
   SetForegroundWindow(running);
   ShowWindow(running, SW_SHOWNORMAL);  // also brings it back from the notification area
   COPYDATASTRUCT record;
   record.dwData = 0;
-  record.cbData = static_cast<DWORD>(lstrlenA(commandText) + 1);
+  record.cbData = static_cast<DWORD>(std::strlen(commandText) + 1);
   record.lpData = const_cast<char*>(commandText);
-  // SendMessage returns only after the running instance has handled the look-up.
-  SendMessageA(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record));
+  // The bytes as every version hands them over: code page 1254, ended by a zero. SendMessage
+  // returns only after the running instance has handled the look-up.
+  SendMessageW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record));
 }
 
 void showAlreadyRunning() {
-  char text[APP_TEXT_SIZE];
-  if (LoadStringA(appInstance, IDS_ALREADY_RUNNING_ERROR, text, APP_TEXT_SIZE) == 0) {
+  wchar_t text[APP_TEXT_SIZE];
+  if (LoadStringW(appInstance, IDS_ALREADY_RUNNING_ERROR, text, APP_TEXT_SIZE) == 0) {
     fatalError("Can not load IDS_ALREADY_RUNNING_ERROR resource");
   }
-  MessageBoxA(nullptr, text, appCaption, MB_ICONERROR);
+  MessageBoxW(nullptr, text, wideFrom1254(appCaption).c_str(), MB_ICONERROR);
 }
 
 void registerMainWindowClass() {
-  WNDCLASSA windowClass = {};
+  static const std::wstring className = wideFrom1254(appClassName);  // kept while the class is
+  WNDCLASSW windowClass = {};
   windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   windowClass.lpfnWndProc = mainWndProc;
   windowClass.hInstance = appInstance;
-  windowClass.hIcon = LoadIconA(appInstance, MAKEINTRESOURCEA(IDI_LUGATIX));
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hIcon = LoadIconW(appInstance, MAKEINTRESOURCEW(IDI_LUGATIX));
+  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = appClassName;
-  if (!RegisterClassA(&windowClass)) fatalError("Can not register window class");
+  windowClass.lpszClassName = className.c_str();
+  if (!RegisterClassW(&windowClass)) fatalError("Can not register window class");
 }
 
 }  // namespace

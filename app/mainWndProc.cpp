@@ -17,6 +17,7 @@
 #include "resource.h"
 #include "scanDialog.h"
 #include "settings.h"
+#include "textCodePage.h"
 #include "tray.h"
 #include "trimBlanks.h"
 
@@ -40,15 +41,17 @@ void openPopup(HMENU menu, UINT alignment, POINT at) {
 
 void lookUpSelection(int direction) {
   CHARRANGE selection = {0, 0};
-  SendMessageA(entryDisplay, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  SendMessageW(entryDisplay, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
   // A selection may be as long as the entry; its first characters are all that is used.
   if (selection.cpMax - selection.cpMin > SELECTION_READ_LIMIT) {
     selection.cpMax = selection.cpMin + SELECTION_READ_LIMIT;
   }
-  char text[SELECTION_READ_LIMIT + 1] = "";
-  TEXTRANGEA range = {selection, text};
-  SendMessageA(entryDisplay, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
-  text[SELECTION_READ_LIMIT] = '\0';
+  wchar_t selected[SELECTION_READ_LIMIT + 1] = L"";
+  TEXTRANGEW range = {selection, selected};
+  SendMessageW(entryDisplay, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+  selected[SELECTION_READ_LIMIT] = L'\0';
+  char text[SELECTION_READ_LIMIT + 1];
+  cp1254FromWide(selected, text, sizeof text);
   trimBlanks(text);
   // The search box holds one line: a selection running into the next paragraph is looked up
   // by its first line.
@@ -61,21 +64,28 @@ void lookUpSelection(int direction) {
 }
 
 void pasteFromClipboard() {
-  if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(mainWindow)) return;
-  HANDLE data = GetClipboardData(CF_TEXT);
-  const char* clipboardText = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
+  // The Unicode text: the system offers it also for text another program placed in its own
+  // code page, converted from that code page (the clipboard's locale), which only it knows.
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(mainWindow)) return;
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  const wchar_t* clipboardText = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
   if (!clipboardText) {
     CloseClipboard();
     return;
   }
-  char text[LOOKUP_TEXT_LIMIT + 1];
-  SIZE_T available = GlobalSize(data);
+  // The data is another program's: read within its size, and no further than the look-up uses.
+  wchar_t pasted[LOOKUP_TEXT_LIMIT + 1];
+  SIZE_T available = GlobalSize(data) / sizeof(wchar_t);
   int length = 0;
-  while (length < LOOKUP_TEXT_LIMIT && SIZE_T(length) < available && clipboardText[length]) ++length;
-  std::memcpy(text, clipboardText, length);
-  text[length] = '\0';
+  while (length < LOOKUP_TEXT_LIMIT && SIZE_T(length) < available && clipboardText[length]) {
+    pasted[length] = clipboardText[length];
+    ++length;
+  }
+  pasted[length] = L'\0';
   GlobalUnlock(data);
   CloseClipboard();
+  char text[LOOKUP_TEXT_LIMIT + 1];
+  cp1254FromWide(pasted, text, sizeof text);
   // Setting the text does not raise the box's edit-change notification everywhere (not under
   // Wine): the pasted text is looked up here, as if typed.
   lookUpText(text);
@@ -86,8 +96,8 @@ void handleSkinClick(int x, int y) {
   POINT cursor;
   GetCursorPos(&cursor);
   switch (area) {
-    case HOT_MINIMIZE: SendMessageA(mainWindow, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
-    case HOT_CLOSE: SendMessageA(mainWindow, WM_CLOSE, 0, 0); break;
+    case HOT_MINIMIZE: SendMessageW(mainWindow, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
+    case HOT_CLOSE: SendMessageW(mainWindow, WM_CLOSE, 0, 0); break;
     case HOT_FILE_MENU: openPopup(fileMenu, TPM_LEFTALIGN | TPM_TOPALIGN, cursor); break;
     case HOT_DICTIONARY_MENU: openPopup(dictionaryMenu, TPM_LEFTALIGN | TPM_TOPALIGN, cursor); break;
     case HOT_HELP_MENU: openPopup(helpMenu, TPM_LEFTALIGN | TPM_TOPALIGN, cursor); break;
@@ -147,7 +157,7 @@ void msgNotify(const NMHDR* header) {
   const MSGFILTER* filter = reinterpret_cast<const MSGFILTER*>(header);
   if (filter->msg != WM_LBUTTONUP) return;
   CHARRANGE selection = {0, 0};
-  SendMessageA(entryDisplay, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  SendMessageW(entryDisplay, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
   if (selection.cpMin == selection.cpMax) return;
   POINT cursor;
   GetCursorPos(&cursor);
@@ -195,13 +205,13 @@ void msgCommand(WPARAM wParam, LPARAM lParam) {
     if (code == CBN_EDITCHANGE) {
       lookUpSearchText();
     } else if (code == CBN_SELENDOK) {
-      LRESULT item = SendMessageA(searchBox, CB_GETCURSEL, 0, 0);
+      LRESULT item = SendMessageW(searchBox, CB_GETCURSEL, 0, 0);
       if (item == CB_ERR) return;
-      LRESULT length = SendMessageA(searchBox, CB_GETLBTEXTLEN, item, 0);
-      static char text[5000];
-      if (length == CB_ERR || length >= LRESULT(sizeof text)) return;
-      SendMessageA(searchBox, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text));
-      lookUpText(text);
+      LRESULT length = SendMessageW(searchBox, CB_GETLBTEXTLEN, item, 0);
+      static wchar_t text[5000];
+      if (length == CB_ERR || length >= LRESULT(sizeof text / sizeof text[0])) return;
+      SendMessageW(searchBox, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text));
+      lookUpText(cp1254FromWide(text).c_str());
     }
   }
 }
@@ -333,5 +343,5 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       }
       break;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -12,6 +12,7 @@
 #include "headwordScan.h"
 #include "mainWindow.h"
 #include "resource.h"
+#include "textCodePage.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ std::vector<std::string> matches;  // of the scan running now
 
 void pumpMessages() {
   MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   lastPump = GetTickCount();
 }
@@ -63,7 +64,7 @@ void runScan(HWND dialog) {
   selectScanWeights();
   char caption[SCAN_CAPTION_SIZE];
   composeCaption(caption);
-  SetWindowTextA(dialog, caption);
+  SetWindowTextW(dialog, wideFrom1254(caption).c_str());
   matches.clear();
   static DbFailure failure;
   if (!scanHeadwords(addIfContained, nullptr, failure)) failDatabase(failure);
@@ -71,13 +72,13 @@ void runScan(HWND dialog) {
   // by row costs more than the scan itself when there are tens of thousands.
   HWND results = GetDlgItem(dialog, IDC_SCAN_RESULTS);
   size_t bytes = 0;
-  for (const std::string& match : matches) bytes += match.size() + 1;
-  SendMessageA(results, WM_SETREDRAW, FALSE, 0);
-  SendMessageA(results, LB_INITSTORAGE, matches.size(), bytes);
+  for (const std::string& match : matches) bytes += (match.size() + 1) * sizeof(wchar_t);
+  SendMessageW(results, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(results, LB_INITSTORAGE, matches.size(), bytes);
   for (const std::string& match : matches) {
-    SendMessageA(results, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(match.c_str()));
+    SendMessageW(results, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideFrom1254(match.c_str()).c_str()));
   }
-  SendMessageA(results, WM_SETREDRAW, TRUE, 0);
+  SendMessageW(results, WM_SETREDRAW, TRUE, 0);
   matches.clear();
   matches.shrink_to_fit();
 }
@@ -85,14 +86,16 @@ void runScan(HWND dialog) {
 }  // namespace
 
 void openScanDialog() {
-  GetWindowTextA(searchBox, scanText, SCAN_TEXT_SIZE);
+  static wchar_t shown[SCAN_TEXT_SIZE];
+  GetWindowTextW(searchBox, shown, SCAN_TEXT_SIZE);
+  cp1254FromWide(shown, scanText, SCAN_TEXT_SIZE);
   if (std::strlen(scanText) < 2) {
     char warning[1000];
     loadResString(IDS_SCAN_TOO_SHORT, warning, sizeof warning);
     showWarning(warning);
     return;
   }
-  DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_SCAN), mainWindow, ScanDialogProc, 0);
+  DialogBoxParamW(appInstance, MAKEINTRESOURCEW(IDD_SCAN), mainWindow, ScanDialogProc, 0);
 }
 
 INT_PTR CALLBACK ScanDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -107,12 +110,12 @@ INT_PTR CALLBACK ScanDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       }
       if (HIWORD(wParam) == LBN_SELCHANGE) {
         HWND results = GetDlgItem(dialog, IDC_SCAN_RESULTS);
-        LRESULT selected = SendMessageA(results, LB_GETCURSEL, 0, 0);
-        static char headword[5000];
-        if (selected != LB_ERR &&
-            SendMessageA(results, LB_GETTEXTLEN, selected, 0) < LRESULT(sizeof headword)) {
-          SendMessageA(results, LB_GETTEXT, selected, reinterpret_cast<LPARAM>(headword));
-          lookUpText(headword);
+        LRESULT selected = SendMessageW(results, LB_GETCURSEL, 0, 0);
+        static wchar_t headword[5000];
+        if (selected != LB_ERR && SendMessageW(results, LB_GETTEXTLEN, selected, 0) <
+                                      LRESULT(sizeof headword / sizeof headword[0])) {
+          SendMessageW(results, LB_GETTEXT, selected, reinterpret_cast<LPARAM>(headword));
+          lookUpText(cp1254FromWide(headword).c_str());
         }
         return TRUE;
       }

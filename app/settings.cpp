@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "errors.h"
 #include "resource.h"
+#include "textCodePage.h"
 #include "tray.h"
 
 bool useSystemTray = true;
@@ -20,11 +21,10 @@ bool pendingPerformIEIntegration = false;
 
 // Opens "SOFTWARE\Zelvani\<class name>", creating it when missing; tells whether it was new.
 HKEY openSettingsKey(REGSAM access, bool* created = nullptr) {
-  char path[PATH_BUFFER_SIZE];
-  std::snprintf(path, sizeof path, "SOFTWARE\\Zelvani\\%s", appClassName);
+  std::wstring path = L"SOFTWARE\\Zelvani\\" + wideFrom1254(appClassName);
   HKEY key = nullptr;
   DWORD disposition = 0;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, access,
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
                       nullptr, &key, &disposition) != ERROR_SUCCESS) {
     fatalError("Could not create registry key");
   }
@@ -37,15 +37,15 @@ void closeSettingsKey(HKEY key) {
 }
 
 // A 4-byte value; false when it is missing or longer.
-bool readDword(HKEY key, const char* name, DWORD& value) {
+bool readDword(HKEY key, const wchar_t* name, DWORD& value) {
   DWORD size = sizeof value;
-  return RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) ==
+  return RegQueryValueExW(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) ==
              ERROR_SUCCESS &&
          size == sizeof value;
 }
 
-void writeDword(HKEY key, const char* name, DWORD value, const char* failure) {
-  if (RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+void writeDword(HKEY key, const wchar_t* name, DWORD value, const char* failure) {
+  if (RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
                      sizeof value) != ERROR_SUCCESS) {
     fatalError(failure);
   }
@@ -53,9 +53,9 @@ void writeDword(HKEY key, const char* name, DWORD value, const char* failure) {
 
 void writeSettings() {
   HKEY key = openSettingsKey(KEY_WRITE);
-  writeDword(key, "UseSystemTray", useSystemTray ? 1 : 0,
+  writeDword(key, L"UseSystemTray", useSystemTray ? 1 : 0,
              "Could not set registry value for \"UseSystemTray\"");
-  writeDword(key, "PerformIEIntegration", performIEIntegration ? 1 : 0,
+  writeDword(key, L"PerformIEIntegration", performIEIntegration ? 1 : 0,
              "Could not set registry value for \"PerformIEIntegration\"");
   closeSettingsKey(key);
 }
@@ -93,8 +93,8 @@ void readSettings() {
   HKEY key = openSettingsKey(KEY_READ, &created);
   if (!created) {
     DWORD value = 0;
-    if (readDword(key, "UseSystemTray", value)) useSystemTray = value != 0;
-    if (readDword(key, "PerformIEIntegration", value)) performIEIntegration = value != 0;
+    if (readDword(key, L"UseSystemTray", value)) useSystemTray = value != 0;
+    if (readDword(key, L"PerformIEIntegration", value)) performIEIntegration = value != 0;
   }
   closeSettingsKey(key);
 }
@@ -107,7 +107,7 @@ SkinPoint readWindowPos(HWND window) {
     return {0, 0};
   }
   DWORD storedX = 0, storedY = 0;
-  bool stored = readDword(key, "LastWndPosX", storedX) && readDword(key, "LastWndPosY", storedY);
+  bool stored = readDword(key, L"LastWndPosX", storedX) && readDword(key, L"LastWndPosY", storedY);
   closeSettingsKey(key);
   if (!stored) return {0, 0};
   int x = static_cast<int>(storedX), y = static_cast<int>(storedY);
@@ -131,16 +131,16 @@ void saveWindowPos(HWND window) {
     fatalError("Could not get window position when trying to save main window position");
   }
   HKEY key = openSettingsKey(KEY_WRITE);
-  writeDword(key, "LastWndPosX", static_cast<DWORD>(frame.left),
+  writeDword(key, L"LastWndPosX", static_cast<DWORD>(frame.left),
              "Could not set registry value for \"LastWndPosX\"");
-  writeDword(key, "LastWndPosY", static_cast<DWORD>(frame.top),
+  writeDword(key, L"LastWndPosY", static_cast<DWORD>(frame.top),
              "Could not set registry value for \"LastWndPosY\"");
   closeSettingsKey(key);
   gLogger->log("Written last window position to registry", LOG_HERE);
 }
 
 void showSettingsDialog() {
-  if (DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_SETTINGS), mainWindow, settingsDlgProc,
+  if (DialogBoxParamW(appInstance, MAKEINTRESOURCEW(IDD_SETTINGS), mainWindow, settingsDlgProc,
                       0) != 1) {
     return;
   }

@@ -11,6 +11,7 @@
 #include "errors.h"
 #include "loadPicture.h"
 #include "resource.h"
+#include "textCodePage.h"
 #include "tools.h"
 
 Banner gBanner;
@@ -64,22 +65,18 @@ void Banner::addBanner(HBITMAP bitmap, const char* link, int displayTime) {
 
 bool Banner::start() {
   clear();
-  char folder[PATH_BUFFER_SIZE];
-  executableFolder(folder, sizeof folder);
-  char path[PATH_BUFFER_SIZE];
-  std::snprintf(path, sizeof path, "%s\\%s\\", folder, "banner");
-  folderPath = _strdup(path);
+  std::wstring folder = executableFolder() + L"\\banner\\";
+  folderPath = _wcsdup(folder.c_str());
   gLogger->log(folderPath, LOG_HERE);
   if (!directoryExists(folderPath)) {
     gLogger->log("Banners klasoru yok, Banner klasoru yaratilacak.", LOG_HERE);
-    if (!CreateDirectoryA(folderPath, nullptr)) {
+    if (!CreateDirectoryW(folderPath, nullptr)) {
       gLogger->log("Banners klasoru yaratilamadi. sebep:", LOG_HERE);
       logLastError();
       return false;
     }
   }
-  std::snprintf(path, sizeof path, "%s%s", folderPath, "banner.dat");
-  definitionPath = _strdup(path);
+  definitionPath = _wcsdup((folder + L"banner.dat").c_str());
   gLogger->log(definitionPath, LOG_HERE);
   if (!fileExists(definitionPath)) {
     gLogger->log("Banner tanim dosyasi yok, Banner sistemi calismayacak!", LOG_HERE);
@@ -96,10 +93,10 @@ bool Banner::start() {
   return true;
 }
 
-bool Banner::readDefinitions(const char* path) {
+bool Banner::readDefinitions(const wchar_t* path) {
   std::string bytes;
   bool readError = false;
-  if (!readBannerFile(path, bytes, readError)) {
+  if (!readBannerFile(_wfopen(path, L"rb"), bytes, readError)) {
     gLogger->log("Banner tanim dosyasi acilamadi!", LOG_HERE);
     return false;
   }
@@ -150,9 +147,8 @@ bool Banner::readDefinitions(const char* path) {
         gLogger->log(line.text, LOG_HERE);
         break;
       case kBannerEntry: {
-        char imagePath[2 * kBannerLineBuffer];
-        std::snprintf(imagePath, sizeof imagePath, "%s%s", folderPath, line.image);
-        HBITMAP bitmap = loadPicture(imagePath);
+        std::wstring imagePath = folderPath + wideFrom1254(line.image);
+        HBITMAP bitmap = loadPicture(imagePath.c_str());
         if (!bitmap) {
           gLogger->log("Banner tanim satirindaki resim doldurulamadi, bu satir kullanilmiyor:",
                        LOG_HERE);

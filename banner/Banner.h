@@ -15,7 +15,7 @@ constexpr int MAX_BANNERS = 1000;
 // destroys the static banner object, so it works on this copy, which it owns and frees.
 struct BannerUpdateSource {
   char baseUrl[5000];
-  char folderPath[PATH_BUFFER_SIZE];
+  wchar_t folderPath[PATH_BUFFER_SIZE];
   int year, month, day;
 };
 
@@ -27,7 +27,7 @@ class Banner {
   // (Re)loads the whole set from the folder; true when at least one banner was loaded.
   bool start();
   // Reads one definition file into the set.
-  bool readDefinitions(const char* path);
+  bool readDefinitions(const wchar_t* path);
   // Appends a banner: the link is copied, the bitmap taken over.
   void addBanner(HBITMAP bitmap, const char* link, int displayTime);
   // Releases every bitmap and link of the set and both paths.
@@ -55,8 +55,8 @@ class Banner {
   int durations[MAX_BANNERS];
   char* links[MAX_BANNERS];
   HBITMAP bitmaps[MAX_BANNERS];
-  char* definitionPath;
-  char* folderPath;
+  wchar_t* definitionPath;
+  wchar_t* folderPath;  // ends in a backslash
   int day, month, year;
   struct _timeb lastUpdateStart;
   int count;

@@ -148,8 +148,7 @@ void classifyBannerLine(char* piece, bool datePending, int storedCount, BannerLi
   }
 }
 
-bool readBannerFile(const char* path, std::string& bytes, bool& readError) {
-  FILE* file = std::fopen(path, "rb");
+bool readBannerFile(std::FILE* file, std::string& bytes, bool& readError) {
   if (!file) return false;
   char chunk[8192];
   size_t got;

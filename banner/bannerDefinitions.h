@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 #include "fileName.h"
@@ -29,9 +30,10 @@ char* trimLine(char* text);
 // banner comes near it, and a server sending without end must not fill the disk.
 const long kMaxBannerDownloadBytes = 5L * 1024 * 1024;
 
-// Reads a whole definition file (at most a few hundred KiB in practice) as bytes; false when it
-// cannot be opened. readError: reading stopped on an error before the end.
-bool readBannerFile(const char* path, std::string& bytes, bool& readError);
+// Reads a whole definition file (at most a few hundred KiB in practice) as bytes from file,
+// opened by the caller (its path may be UTF-16), and closes it; false when file is null, as for
+// a file that could not be opened. readError: reading stopped on an error before the end.
+bool readBannerFile(std::FILE* file, std::string& bytes, bool& readError);
 
 // Splits the bytes of a definition file into line pieces the way fgets with a 5000-byte buffer
 // does on a file opened in text mode ("rt") by the Windows C runtime: CR LF becomes LF (a lone CR

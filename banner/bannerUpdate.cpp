@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "Banner.h"
 #include "Logger.h"
 #include "appGlobals.h"
 #include "bannerDefinitions.h"
+#include "textCodePage.h"
 #include "tools.h"
 
 namespace {
@@ -23,8 +25,8 @@ namespace {
 volatile LONG updateRunning = 0;
 
 // The folder's underscore name of a file: where a download goes until the swap.
-void temporaryName(const BannerUpdateSource& source, const char* name, char* path, size_t size) {
-  std::snprintf(path, size, "%s_%s", source.folderPath, name);
+std::wstring temporaryName(const BannerUpdateSource& source, const char* name) {
+  return source.folderPath + (L"_" + wideFrom1254(name));
 }
 
 // Closes the URL handle (when there is one) and then the internet handle; false when either
@@ -55,37 +57,34 @@ bool downloadFailed(const char* step, void (*logReason)(), HINTERNET openUrl, HI
 
 // Moves every underscore file of the folder over its plain name; true when all were moved.
 bool swapDownloadedFiles(const BannerUpdateSource& source) {
-  char pattern[PATH_BUFFER_SIZE];
-  std::snprintf(pattern, sizeof pattern, "%s_*.*", source.folderPath);
-  WIN32_FIND_DATAA found;
-  HANDLE listing = FindFirstFileA(pattern, &found);
+  std::wstring pattern = source.folderPath + std::wstring(L"_*.*");
+  WIN32_FIND_DATAW found;
+  HANDLE listing = FindFirstFileW(pattern.c_str(), &found);
   if (listing == INVALID_HANDLE_VALUE) {
     gLogger->log("FindFirstFile su path ile fail etti:", LOG_HERE);
-    gLogger->log(pattern, LOG_HERE);
+    gLogger->log(pattern.c_str(), LOG_HERE);
     logLastError();
     return false;
   }
   const char* failure = nullptr;
   for (;;) {
     gLogger->log("Su sekilde yer degistirilecek:", LOG_HERE);
-    char from[PATH_BUFFER_SIZE];
-    char to[PATH_BUFFER_SIZE];
-    std::snprintf(from, sizeof from, "%s%s", source.folderPath, found.cFileName);
-    std::snprintf(to, sizeof to, "%s%s", source.folderPath, found.cFileName + 1);
-    gLogger->log(from, LOG_HERE);
-    gLogger->log(to, LOG_HERE);
-    if (fileExists(to)) {
+    std::wstring from = source.folderPath + std::wstring(found.cFileName);
+    std::wstring to = source.folderPath + std::wstring(found.cFileName + 1);
+    gLogger->log(from.c_str(), LOG_HERE);
+    gLogger->log(to.c_str(), LOG_HERE);
+    if (fileExists(to.c_str())) {
       gLogger->log("Hedef dosya zaten var, o siliniyor", LOG_HERE);
-      if (!DeleteFileA(to)) {
+      if (!DeleteFileW(to.c_str())) {
         failure = "Dosya silinemedi!!!!";
         break;
       }
     }
-    if (!MoveFileA(from, to)) {
+    if (!MoveFileW(from.c_str(), to.c_str())) {
       failure = "MoveFile fail etti: sebep:";
       break;
     }
-    if (!FindNextFileA(listing, &found)) {
+    if (!FindNextFileW(listing, &found)) {
       if (GetLastError() != ERROR_NO_MORE_FILES)
         failure = "FindNextFile da bilinmez bir hata oldu, sebep:";
       break;
@@ -114,7 +113,8 @@ void Banner::startUpdate() {
     return;
   }
   std::snprintf(source->baseUrl, sizeof source->baseUrl, "%s", baseUrl);
-  std::snprintf(source->folderPath, sizeof source->folderPath, "%s", folderPath ? folderPath : "");
+  // The folder's path fits: it was made from a path of the same size plus "\\banner\\".
+  lstrcpynW(source->folderPath, folderPath ? folderPath : L"", PATH_BUFFER_SIZE);
   source->year = year;
   source->month = month;
   source->day = day;
@@ -148,11 +148,10 @@ void Banner::runUpdate(const BannerUpdateSource& source) {
     return;
   }
 
-  char definitionPath[PATH_BUFFER_SIZE];
-  temporaryName(source, "banner.dat", definitionPath, sizeof definitionPath);
+  std::wstring definitionPath = temporaryName(source, "banner.dat");
   std::string bytes;
   bool readError = false;
-  if (!readBannerFile(definitionPath, bytes, readError)) {
+  if (!readBannerFile(_wfopen(definitionPath.c_str(), L"rb"), bytes, readError)) {
     gLogger->log("indirilen banner tanim dosyasi acilamadi!", LOG_HERE);
     return;
   }
@@ -246,7 +245,8 @@ void Banner::runUpdate(const BannerUpdateSource& source) {
 }
 
 bool Banner::download(const BannerUpdateSource& source, const char* name) {
-  HINTERNET internet = InternetOpenA(appCaption, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+  HINTERNET internet = InternetOpenW(wideFrom1254(appCaption).c_str(), INTERNET_OPEN_TYPE_PRECONFIG,
+                                     nullptr, nullptr, 0);
   if (!internet) {
     gLogger->log("Internet hatasi: internet acilamadi. sebep:", LOG_HERE);
     logLastInternetError();
@@ -256,34 +256,33 @@ bool Banner::download(const BannerUpdateSource& source, const char* name) {
   std::string url = std::string(source.baseUrl) + name;
   gLogger->log("Su dosya indirilecek simdi:", LOG_HERE);
   gLogger->log(url.c_str(), LOG_HERE);
-  HINTERNET openUrl = InternetOpenUrlA(
-      internet, url.c_str(), nullptr, 0,
+  HINTERNET openUrl = InternetOpenUrlW(
+      internet, wideFrom1254(url.c_str()).c_str(), nullptr, 0,
       INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_UI, 0);
   if (!openUrl) {
     return downloadFailed("Dosya indirilemedi, InternetOpenURL de hata oldu. sebep:",
                           logLastInternetError, nullptr, internet);
   }
-  char status[4999];
+  wchar_t status[4999];
   DWORD statusSize = sizeof status;
-  if (!HttpQueryInfoA(openUrl, HTTP_QUERY_STATUS_CODE, status, &statusSize, nullptr)) {
+  if (!HttpQueryInfoW(openUrl, HTTP_QUERY_STATUS_CODE, status, &statusSize, nullptr)) {
     return downloadFailed("HTTP return kodu alinamadi!", logLastInternetError, openUrl, internet);
   }
   gLogger->log(status, LOG_HERE);
-  if (std::strcmp(status, "200") != 0) {
+  if (std::wcscmp(status, L"200") != 0) {
     return downloadFailed("HTTP return kodu \"200\" degil!!!", nullptr, openUrl, internet);
   }
 
-  char target[PATH_BUFFER_SIZE];
-  temporaryName(source, name, target, sizeof target);
+  std::wstring target = temporaryName(source, name);
   gLogger->log("Dosya suraya yazilacak:", LOG_HERE);
-  gLogger->log(target, LOG_HERE);
-  if (fileExists(target)) {
+  gLogger->log(target.c_str(), LOG_HERE);
+  if (fileExists(target.c_str())) {
     gLogger->log("Yazilacak dosya zaten var, o siliniyor", LOG_HERE);
-    if (!DeleteFileA(target)) {
+    if (!DeleteFileW(target.c_str())) {
       return downloadFailed("Dosya silinemedi!!!!", logLastError, openUrl, internet);
     }
   }
-  FILE* file = std::fopen(target, "wb");
+  FILE* file = _wfopen(target.c_str(), L"wb");
   if (!file) return downloadFailed("Dosya acilamadi!", logLastError, openUrl, internet);
   // Written piece by piece as it comes; a failed read ends the data like its end.
   char buffer[5000];
@@ -296,7 +295,7 @@ bool Banner::download(const BannerUpdateSource& source, const char* name) {
       std::fclose(file);
       gLogger->log("Indirilen dosya 5 MB sinirini asti, indirme durduruldu; yarim dosya siliniyor",
                    LOG_HERE);
-      if (!DeleteFileA(target)) {
+      if (!DeleteFileW(target.c_str())) {
         gLogger->log("Dosya silinemedi!!!!", LOG_HERE);
         logLastError();
       }

@@ -44,9 +44,11 @@ if(WIN32)
   endif()
   add_library(sqlite3 STATIC "${LUGATIX_SQLITE_DIR}/sqlite3.c")
   target_include_directories(sqlite3 SYSTEM PUBLIC "${LUGATIX_SQLITE_DIR}")
+  # File names in UTF-16 only (SQLITE_WIN32_NO_ANSI): no path goes through the ANSI code page.
   # Reads of the dictionary through a memory map: a scan of a large table costs no system call
   # per page (expensive under Wine).
   target_compile_definitions(sqlite3 PRIVATE SQLITE_THREADSAFE=1 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DQS=0
+                             SQLITE_WIN32_NO_ANSI
                              SQLITE_DEFAULT_MMAP_SIZE=536870912)
   target_compile_options(sqlite3 PRIVATE -w -O2)
 else()

@@ -1,7 +1,6 @@
 #include "dictionary.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -24,8 +23,12 @@ void formatFailure(DbFailure& failure, const char* format, ...) {
 }
 
 bool openDictionaryFile(const char* path, const char* utf8Path, DbFailure& failure) {
-  struct stat status;
-  if (stat(path, &status) != 0) {
+  // Asked of SQLite's own file layer, with the name it is given: on Windows that is UTF-16 from
+  // UTF-8, so a folder with letters of any language is found.
+  sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  int exists = 0;
+  if (!files || files->xAccess(files, utf8Path, SQLITE_ACCESS_EXISTS, &exists) != SQLITE_OK ||
+      !exists) {
     formatFailure(failure, "Database dosyası %s bulunamadı!\n", path);
     return false;
   }

@@ -22,7 +22,7 @@ extern int currentDirection;  // 0 until start-up selects DIRECTION_EN2TR
 // "en2tr" when the direction is 1, otherwise "tr2en".
 const char* currentTable();
 
-// Opens the database at path (code page 1254; utf8Path is the same path for SQLite), registers
+// Opens the database at utf8Path (path is the same in code page 1254, for messages), registers
 // EN_NoCase and TR_NoCase and probes both tables. On failure nothing stays open.
 bool openDictionaryFile(const char* path, const char* utf8Path, DbFailure& failure);
 

@@ -7,19 +7,17 @@
 #include "appGlobals.h"
 #include "errors.h"
 #include "logFormat.h"
+#include "textCodePage.h"
 #include "tools.h"
 
 Logger* gLogger = nullptr;
 
 Logger::Logger() : stream(nullptr), path(nullptr) {
-  char folder[PATH_BUFFER_SIZE];
-  executableFolder(folder, sizeof folder);
-  char logPath[PATH_BUFFER_SIZE];
-  std::snprintf(logPath, sizeof logPath, "%s\\%s", folder, "lugatix.log");
-  path = _strdup(logPath);
+  std::wstring logPath = executableFolder() + L"\\lugatix.log";
+  path = _wcsdup(logPath.c_str());
 
-  if (fileExists(path) && !DeleteFileA(path)) fatalError("Eski log dosyasi silinemedi");
-  stream = std::fopen(path, "a+");
+  if (fileExists(path) && !DeleteFileW(path)) fatalError("Eski log dosyasi silinemedi");
+  stream = _wfopen(path, L"a+");
   if (!stream) fatalError("Log dosyasi acilamadi");
   InitializeCriticalSection(&lock);
 }
@@ -49,6 +47,13 @@ void Logger::log(const char* text, const char* sourceFile, int line) {
   SetLastError(callersError);
 }
 
+void Logger::log(const wchar_t* text, const char* sourceFile, int line) {
+  DWORD callersError = GetLastError();
+  std::string converted = cp1254FromWide(text);
+  SetLastError(callersError);
+  log(converted.c_str(), sourceFile, line);
+}
+
 namespace {
 
 void logErrorCode(DWORD code, HMODULE messageTable) {
@@ -67,7 +72,7 @@ void logLastError() {
 
 void logLastInternetError() {
   DWORD code = GetLastError();  // first, before loading the library can change it
-  HMODULE wininet = LoadLibraryExA("wininet.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  HMODULE wininet = LoadLibraryExW(L"wininet.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
   logErrorCode(code, wininet);
   if (wininet) FreeLibrary(wininet);
 }

@@ -16,11 +16,13 @@ class Logger {
 
   // Writes "time> text (sourceFile:line)"; sourceFile is cut after its last backslash.
   void log(const char* text, const char* sourceFile, int line);
+  // The same for a UTF-16 text (a path): written in code page 1254, a letter it lacks as '?'.
+  void log(const wchar_t* text, const char* sourceFile, int line);
 
  private:
   CRITICAL_SECTION lock;
   FILE* stream;
-  char* path;
+  wchar_t* path;
 };
 
 // The one log of the process, created by start-up.

@@ -4,52 +4,54 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "Logger.h"
+#include "appGlobals.h"
 #include "logFormat.h"
+#include "textCodePage.h"
 
-bool fileExists(const char* path) {
-  HANDLE file = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+bool fileExists(const wchar_t* path) {
+  HANDLE file = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
   return true;
 }
 
-bool directoryExists(const char* path) {
-  DWORD attributes = GetFileAttributesA(path);
+bool directoryExists(const wchar_t* path) {
+  DWORD attributes = GetFileAttributesW(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-void executableFolder(char* folder, int capacity) {
-  DWORD length = GetModuleFileNameA(nullptr, folder, capacity);
-  if (length >= DWORD(capacity)) length = capacity - 1;
-  folder[length] = '\0';
-  char* lastBackslash = std::strrchr(folder, '\\');
-  if (lastBackslash) {
-    *lastBackslash = '\0';
-  } else {
-    folder[0] = '\0';
-  }
+std::wstring executablePath() {
+  static wchar_t path[PATH_BUFFER_SIZE];
+  DWORD length = GetModuleFileNameW(nullptr, path, PATH_BUFFER_SIZE);
+  if (length >= DWORD(PATH_BUFFER_SIZE)) length = PATH_BUFFER_SIZE - 1;
+  return std::wstring(path, length);
+}
+
+std::wstring executableFolder() {
+  std::wstring path = executablePath();
+  size_t lastBackslash = path.rfind(L'\\');
+  return lastBackslash == std::wstring::npos ? std::wstring() : path.substr(0, lastBackslash);
 }
 
 namespace {
 
-void logFileVersion(const char* exePath) {
+void logFileVersion(const wchar_t* exePath) {
   DWORD ignored = 0;
-  DWORD size = GetFileVersionInfoSizeA(exePath, &ignored);
+  DWORD size = GetFileVersionInfoSizeW(exePath, &ignored);
   if (size == 0) return;
   void* block = std::malloc(size);
   if (!block) return;
-  char* value = nullptr;
+  wchar_t* value = nullptr;
   UINT valueLength = 0;
-  if (GetFileVersionInfoA(exePath, 0, size, block) &&
-      VerQueryValueA(block, "\\StringFileInfo\\040904B0\\FileVersion",
+  if (GetFileVersionInfoW(exePath, 0, size, block) &&
+      VerQueryValueW(block, L"\\StringFileInfo\\040904B0\\FileVersion",
                      reinterpret_cast<void**>(&value), &valueLength) &&
       value && valueLength > 0) {
     char line[MAX_PATH + 100];
-    std::snprintf(line, sizeof line, "Versiyon bilgisi: %s", value);
+    std::snprintf(line, sizeof line, "Versiyon bilgisi: %s", cp1254FromWide(value).c_str());
     gLogger->log(line, LOG_HERE);
   }
   std::free(block);
@@ -60,12 +62,10 @@ void logFileVersion(const char* exePath) {
 void logSystemReport() {
   gLogger->log("Calistirilan dosya adi:", LOG_HERE);
 
-  char exePath[MAX_PATH + 1];
-  DWORD length = GetModuleFileNameA(nullptr, exePath, MAX_PATH);
-  exePath[length < MAX_PATH ? length : MAX_PATH] = '\0';
-  gLogger->log(exePath, LOG_HERE);
+  std::wstring exePath = executablePath();
+  gLogger->log(exePath.c_str(), LOG_HERE);
 
-  logFileVersion(exePath);
+  logFileVersion(exePath.c_str());
 
   MEMORYSTATUS memory;
   memory.dwLength = sizeof memory;
@@ -76,7 +76,7 @@ void logSystemReport() {
   gLogger->log(line, LOG_HERE);
 
   DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, totalClusters = 0;
-  if (GetDiskFreeSpaceA("C:\\", &sectorsPerCluster, &bytesPerSector, &freeClusters,
+  if (GetDiskFreeSpaceW(L"C:\\", &sectorsPerCluster, &bytesPerSector, &freeClusters,
                         &totalClusters)) {
     std::snprintf(line, sizeof line, "Diskteki bos yer: %lluk",
                   static_cast<unsigned long long>(

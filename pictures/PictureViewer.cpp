@@ -6,6 +6,7 @@
 #include "Logger.h"
 #include "errors.h"
 #include "resource.h"
+#include "textCodePage.h"
 #include "viewerGeometry.h"
 
 namespace {
@@ -33,20 +34,20 @@ PictureViewer::~PictureViewer() {
 }
 
 int PictureViewer::create(HINSTANCE instance, HWND owner) {
-  dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_PICTURE_VIEWER), owner,
+  dialog = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_PICTURE_VIEWER), owner,
                               PictureViewerProc, 0);
   if (!dialog) fatalError("Resim gosterme penceresi yaratilamadi!");
-  handCursor = LoadCursorA(instance, MAKEINTRESOURCEA(IDC_PICTURE_HAND));
+  handCursor = LoadCursorW(instance, MAKEINTRESOURCEW(IDC_PICTURE_HAND));
   if (!handCursor) fatalError("Could not load IDC_HAND cursor!");
-  HBITMAP zoom11Face = LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_ZOOM11));
+  HBITMAP zoom11Face = LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_ZOOM11));
   if (!zoom11Face) fatalError("Could not load bitmap resource IDB_ZOOM11");
-  HBITMAP zoomAllFace = LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_ZOOMALL));
+  HBITMAP zoomAllFace = LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_ZOOMALL));
   if (!zoomAllFace) fatalError("Could not load bitmap resource IDB_ZOOMALL");
   zoom11Button = findControl(dialog, IDC_ZOOM11, "Resim gosterme pencere kaynaginda IDC_ZOOM11 bulunamadi!");
   zoomAllButton =
       findControl(dialog, IDC_ZOOMALL, "Resim gosterme pencere kaynaginda IDC_ZOOMALL bulunamadi!");
-  SendMessageA(zoom11Button, BM_SETIMAGE, IMAGE_BITMAP, LPARAM(zoom11Face));
-  SendMessageA(zoomAllButton, BM_SETIMAGE, IMAGE_BITMAP, LPARAM(zoomAllFace));
+  SendMessageW(zoom11Button, BM_SETIMAGE, IMAGE_BITMAP, LPARAM(zoom11Face));
+  SendMessageW(zoomAllButton, BM_SETIMAGE, IMAGE_BITMAP, LPARAM(zoomAllFace));
   hScrollBar =
       findControl(dialog, IDC_HSCROLL, "Resim gosterme pencere kaynaginda IDC_HSCROLL bulunamadi!");
   vScrollBar =
@@ -79,13 +80,13 @@ void PictureViewer::showPicture(HBITMAP newBitmap, const char* newTitle) {
   bitmap = newBitmap;
   BITMAP info;
   std::memset(&info, 0, sizeof info);
-  GetObjectA(bitmap, sizeof info, &info);
+  GetObjectW(bitmap, sizeof info, &info);
   bitmapWidth = info.bmWidth;
   bitmapHeight = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
   actualSize = 0;
   if (dialog) {
     layout();
-    SetWindowTextA(dialog, newTitle);
+    SetWindowTextW(dialog, wideFrom1254(newTitle).c_str());
     ShowWindow(dialog, SW_SHOWNOACTIVATE);
   }
   placeBesideOwner();
@@ -254,7 +255,7 @@ INT_PTR CALLBACK PictureViewerProc(HWND window, UINT message, WPARAM wParam, LPA
         viewer->paint(dc);
         EndPaint(window, &ps);
       }
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcW(window, message, wParam, lParam);
     case WM_SETCURSOR:
       return viewer->onSetCursor();
     case WM_COMMAND:
@@ -274,13 +275,13 @@ INT_PTR CALLBACK PictureViewerProc(HWND window, UINT message, WPARAM wParam, LPA
       return 0;
     case WM_LBUTTONDOWN:
       viewer->beginDrag(signedLow(lParam), signedHigh(lParam));
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcW(window, message, wParam, lParam);
     case WM_MOUSEMOVE:
       viewer->dragTo(signedLow(lParam), signedHigh(lParam));
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcW(window, message, wParam, lParam);
     case WM_LBUTTONUP:
       viewer->endDrag();
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcW(window, message, wParam, lParam);
     default:
       return 0;
   }

@@ -7,6 +7,7 @@
 #include "appGlobals.h"
 #include "loadPicture.h"
 #include "pictureName.h"
+#include "textCodePage.h"
 #include "tools.h"
 
 Pictures gPictures;
@@ -14,22 +15,15 @@ Pictures gPictures;
 namespace {
 
 const char* const PICTURE_FOLDER_NAME = "resim";
+const wchar_t* const PICTURE_FOLDER = L"\\resim\\";
 
 }  // namespace
 
-Pictures::~Pictures() { delete[] folder; }
-
 bool Pictures::start() {
-  char exeFolder[PATH_BUFFER_SIZE];
-  executableFolder(exeFolder, sizeof exeFolder);
-  char path[PATH_BUFFER_SIZE];
-  std::snprintf(path, sizeof path, "%s\\%s\\", exeFolder, PICTURE_FOLDER_NAME);
-  delete[] folder;
-  folder = new char[std::strlen(path) + 1];
-  std::strcpy(folder, path);
-  gLogger->log(folder, LOG_HERE);
+  folder = executableFolder() + PICTURE_FOLDER;
+  gLogger->log(folder.c_str(), LOG_HERE);
 
-  if (directoryExists(folder)) {
+  if (directoryExists(folder.c_str())) {
     enabled = true;
     gLogger->log("Resim bulma sistemi baslatildi", LOG_HERE);
     return true;
@@ -44,27 +38,34 @@ bool Pictures::start() {
 HBITMAP Pictures::findPicture(const char* headword) {
   if (!enabled) return nullptr;
 
-  char pattern[PATH_BUFFER_SIZE];
-  int patternLength = std::snprintf(pattern, sizeof pattern, "%s%s*.*", folder, headword);
-  gLogger->log(pattern, LOG_HERE);
+  std::wstring pattern = folder + wideFrom1254(headword) + L"*.*";
+  gLogger->log(pattern.c_str(), LOG_HERE);
   // A headword naming another folder or drive, or one too long for the pattern, has no
   // picture: it is answered as a search that found nothing.
-  if (headwordLeavesFolder(headword) || patternLength < 0 ||
-      patternLength >= static_cast<int>(sizeof pattern)) {
+  if (headwordLeavesFolder(headword) || pattern.size() >= size_t(PATH_BUFFER_SIZE)) {
     gLogger->log("FindFirstFile INVALID_HANDLE_VALUE verdi", LOG_HERE);
     return nullptr;
   }
 
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(pattern, &found);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(pattern.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) {
     gLogger->log("FindFirstFile INVALID_HANDLE_VALUE verdi", LOG_HERE);
     return nullptr;
   }
   gLogger->log(found.cFileName, LOG_HERE);
+  // The naming rules read the name in the headword's code page. A name with a letter that code
+  // page lacks could not be named again from there, so it shows no picture.
+  bool replaced = false;
+  std::string foundName = cp1254FromWide(found.cFileName, &replaced);
+  if (replaced) {
+    gLogger->log("Bulunan dosyanin adinda 1254 kod sayfasinda olmayan harf var", LOG_HERE);
+    if (!FindClose(search)) gLogger->log("FindClose olmadi!", LOG_HERE);
+    return nullptr;
+  }
 
   char toLoad[MAX_PATH];
-  switch (pictureNameToLoad(std::strlen(headword), found.cFileName,
+  switch (pictureNameToLoad(std::strlen(headword), foundName.c_str(),
                             (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, toLoad,
                             sizeof toLoad)) {
     case kPictureNameUnqualified:
@@ -86,10 +87,9 @@ HBITMAP Pictures::findPicture(const char* headword) {
   if (!FindClose(search)) gLogger->log("FindClose olmadi!", LOG_HERE);
 
   if (toLoad[0] == '\0') return nullptr;
-  char path[PATH_BUFFER_SIZE];
-  std::snprintf(path, sizeof path, "%s%s", folder, toLoad);
-  gLogger->log(path, LOG_HERE);
-  HBITMAP picture = loadPicture(path);
+  std::wstring path = folder + wideFrom1254(toLoad);
+  gLogger->log(path.c_str(), LOG_HERE);
+  HBITMAP picture = loadPicture(path.c_str());
   gLogger->log("Resim doldurulmaya calisildi", LOG_HERE);
   return picture;
 }

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-HBITMAP loadPicture(const char* path) {
-  FILE* file = std::fopen(path, "rb");
+HBITMAP loadPicture(const wchar_t* path) {
+  FILE* file = _wfopen(path, L"rb");
   if (!file) return nullptr;
   std::fseek(file, 0, SEEK_END);
   long length = std::ftell(file);

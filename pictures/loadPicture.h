@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-// Decodes the image file at path (an ANSI path) with the platform's OLE picture decoder and
+// Decodes the image file at path (UTF-16: a folder may hold any letters) with the platform's OLE picture decoder and
 // gives a device-dependent bitmap of the picture's pixel size, owned by the caller (free it
 // with DeleteObject), or none when the file cannot be read or is not a picture the decoder
 // knows. Writes no log line. Everything the call acquires is released before it returns.
@@ -13,4 +13,4 @@
 // library first (Windows' and Wine's decoders manage without it); a test program can call it
 // in the same way from its main thread. Calling CoInitialize or OleInitialize beforehand is
 // harmless and not required.
-HBITMAP loadPicture(const char* path);
+HBITMAP loadPicture(const wchar_t* path);

@@ -447,9 +447,9 @@ TEST(BannerDefinitions, AFileIsReadWholeAsBytes) {
 
   std::string bytes;
   bool readError = true;
-  EXPECT_TRUE(readBannerFile(path, bytes, readError));
+  EXPECT_TRUE(readBannerFile(std::fopen(path, "rb"), bytes, readError));
   EXPECT_EQ(stored, bytes);
   EXPECT_FALSE(readError);
   std::remove(path);
-  EXPECT_FALSE(readBannerFile(path, bytes, readError)) << "a missing file";
+  EXPECT_FALSE(readBannerFile(std::fopen(path, "rb"), bytes, readError)) << "a missing file";
 }

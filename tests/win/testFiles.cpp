@@ -6,6 +6,12 @@
 #include <cstring>
 #include <regex>
 
+std::wstring widePath(const std::string& path) {
+  wchar_t wide[MAX_PATH * 4];
+  int length = MultiByteToWideChar(1254, 0, path.data(), int(path.size()), wide, MAX_PATH * 4);
+  return std::wstring(wide, length > 0 ? length : 0);
+}
+
 std::string exePath() {
   char path[MAX_PATH * 4];
   DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);

@@ -16,7 +16,7 @@ BOOL CALLBACK classifyChild(HWND child, LPARAM param) {
   char className[64] = "";
   GetClassNameA(child, className, sizeof className);
   if (lstrcmpiA(className, "ComboBox") == 0) search->probe->searchBox = child;
-  else if (lstrcmpiA(className, "RichEdit20A") == 0) search->probe->display = child;
+  else if (lstrcmpiA(className, "RichEdit20W") == 0) search->probe->display = child;
   else if (lstrcmpiA(className, "ListBox") == 0) search->probe->list = child;
   else if (lstrcmpiA(className, "Button") == 0) search->buttons.push_back(child);
   return TRUE;

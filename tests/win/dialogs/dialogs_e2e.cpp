@@ -340,7 +340,7 @@ TEST_F(DialogsTest, HelpMenuOpensTheUsageGuideWithNothingSelectedAndTheSameTextT
   ASSERT_NE(nullptr, text);
   char className[32] = "";
   GetClassNameA(text, className, sizeof className);
-  EXPECT_EQ(0, lstrcmpiA(className, "RichEdit20A")) << className;
+  EXPECT_EQ(0, lstrcmpiA(className, "RichEdit20W")) << className;
   // Centred over the main window, as the About dialog.
   RECT owner = windowRect(probe.main), dialog = windowRect(guide);
   EXPECT_EQ(owner.left + (412 - (dialog.right - dialog.left)) / 2, dialog.left);
