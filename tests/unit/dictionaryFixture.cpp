@@ -21,12 +21,13 @@ std::string fixturePath(const std::string& fileName) {
 
 namespace {
 
-// SQLite takes UTF-8 file names; on Windows the tests' paths are in the ANSI code page.
+// SQLite takes UTF-8 file names; on Windows the tests' paths are in code page 1254, as every text
+// of the tests, whatever the code page of the Windows they run on.
 std::string sqlitePath(const std::string& path) {
 #ifdef _WIN32
   wchar_t wide[4096];
   char utf8[4096 * 3];
-  if (MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, 4096) &&
+  if (MultiByteToWideChar(1254, 0, path.c_str(), -1, wide, 4096) &&
       WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8, sizeof utf8, nullptr, nullptr)) {
     return utf8;
   }

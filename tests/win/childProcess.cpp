@@ -43,13 +43,26 @@ std::string windowText1254(HWND window) {
   return toCp1254(wide, int(length));
 }
 
+std::wstring toWide(const std::string& cp1254Text) {
+  if (cp1254Text.empty()) return std::wstring();
+  std::wstring wide(cp1254Text.size(), L'\0');
+  int length = MultiByteToWideChar(1254, 0, cp1254Text.data(), int(cp1254Text.size()), &wide[0],
+                                   int(wide.size()));
+  wide.resize(length > 0 ? length : 0);
+  return wide;
+}
+
 bool startChild(const std::string& commandLine, const std::string& folder, Child& child) {
-  STARTUPINFOA startup = {};
+  return startChild(toWide(commandLine), toWide(folder), child);
+}
+
+bool startChild(const std::wstring& commandLine, const std::wstring& folder, Child& child) {
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info = {};
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+  std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
+  line.push_back(L'\0');
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
     return false;
   }

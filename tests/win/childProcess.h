@@ -17,8 +17,11 @@ struct SeenBox {
   std::string text;     // code page 1254
 };
 
-// Starts commandLine with folder as its current folder (empty: this process's).
+// Starts commandLine with folder as its current folder (empty: this process's). Both in code
+// page 1254, as every text of the tests, or in UTF-16 for letters 1254 lacks; the program gets
+// them in UTF-16 whatever this Windows' code page.
 bool startChild(const std::string& commandLine, const std::string& folder, Child& child);
+bool startChild(const std::wstring& commandLine, const std::wstring& folder, Child& child);
 
 // Waits up to timeoutMs for a visible message box of the child, handling this thread's
 // messages meanwhile.
@@ -45,5 +48,6 @@ HWND findProcessWindow(DWORD processId, const char* className, const std::string
 // Handles the messages waiting for this thread (the test's own windows, DDE, the clipboard).
 void pumpMessages();
 
-// UTF-16 text in code page 1254.
+// UTF-16 text in code page 1254, and back.
 std::string toCp1254(const wchar_t* wide, int length);
+std::wstring toWide(const std::string& cp1254Text);

@@ -239,8 +239,9 @@ TEST_F(MainWindowTest, PasteTakesTheFirst32CharactersOfTheClipboard) {
       << displayText(probe);
   // The clipboard still holds all 40.
   ASSERT_TRUE(OpenClipboard(nullptr));
-  HANDLE data = GetClipboardData(CF_TEXT);
-  std::string held = data ? static_cast<const char*>(GlobalLock(data)) : "";
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  std::wstring wide = data ? static_cast<const wchar_t*>(GlobalLock(data)) : L"";
+  std::string held = toCp1254(wide.c_str(), int(wide.size()));
   if (data) GlobalUnlock(data);
   CloseClipboard();
   EXPECT_EQ(longText, held);

@@ -1,16 +1,12 @@
 #include "testFiles.h"
 
+#include "childProcess.h"
+
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 #include <regex>
-
-std::wstring widePath(const std::string& path) {
-  wchar_t wide[MAX_PATH * 4];
-  int length = MultiByteToWideChar(1254, 0, path.data(), int(path.size()), wide, MAX_PATH * 4);
-  return std::wstring(wide, length > 0 ? length : 0);
-}
 
 std::string exePath() {
   char path[MAX_PATH * 4];
@@ -23,27 +19,33 @@ std::string exeFolder() {
   return path.substr(0, path.find_last_of('\\'));
 }
 
-void removeTree(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+namespace {
+
+// In UTF-16 all through: a folder may hold names with letters no code page has.
+void removeWideTree(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
   if (search != INVALID_HANDLE_VALUE) {
     do {
-      std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string path = folder + "\\" + name;
+      std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      std::wstring path = folder + L"\\" + name;
       if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        removeTree(path);
+        removeWideTree(path);
       } else {
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(path.c_str());
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
       }
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
   }
-  RemoveDirectoryA(folder.c_str());
-  DeleteFileA(folder.c_str());  // a file standing in the folder's place
+  RemoveDirectoryW(folder.c_str());
+  DeleteFileW(folder.c_str());  // a file standing in the folder's place
 }
 
+}  // namespace
+
+void removeTree(const std::string& folder) { removeWideTree(toWide(folder)); }
 
 std::string freshFolder(const std::string& name) {
   std::string root = exeFolder() + "\\testdata";

@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-// A test's path (code page 1254, as every text of the tests) in UTF-16, as the program's file
-// functions take paths.
-std::wstring widePath(const std::string& path);
-
 // Folder and full path of this test program.
 std::string exeFolder();
 std::string exePath();

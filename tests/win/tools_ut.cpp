@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Logger.h"
+#include "childProcess.h"
 #include "testFiles.h"
 #include "tools.h"
 
@@ -15,15 +16,15 @@ TEST(FileTests, TellFilesFromFoldersAndMissingPaths) {
   ASSERT_TRUE(CreateDirectoryA(subfolder.c_str(), nullptr));
   std::string missing = folder + "\\yok.txt";
 
-  EXPECT_TRUE(fileExists(widePath(file).c_str()));
-  EXPECT_FALSE(fileExists(widePath(subfolder).c_str()));
-  EXPECT_FALSE(fileExists(widePath(missing).c_str()));
+  EXPECT_TRUE(fileExists(toWide(file).c_str()));
+  EXPECT_FALSE(fileExists(toWide(subfolder).c_str()));
+  EXPECT_FALSE(fileExists(toWide(missing).c_str()));
   EXPECT_FALSE(fileExists(L""));
 
-  EXPECT_TRUE(directoryExists(widePath(folder).c_str()));
-  EXPECT_TRUE(directoryExists(widePath(subfolder).c_str()));
-  EXPECT_FALSE(directoryExists(widePath(file).c_str()));
-  EXPECT_FALSE(directoryExists(widePath(missing).c_str()));
+  EXPECT_TRUE(directoryExists(toWide(folder).c_str()));
+  EXPECT_TRUE(directoryExists(toWide(subfolder).c_str()));
+  EXPECT_FALSE(directoryExists(toWide(file).c_str()));
+  EXPECT_FALSE(directoryExists(toWide(missing).c_str()));
 }
 
 TEST(FileTests, AFileHeldOpenByAnotherStillExists) {
@@ -33,7 +34,7 @@ TEST(FileTests, AFileHeldOpenByAnotherStillExists) {
   HANDLE held = CreateFileA(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(INVALID_HANDLE_VALUE, held);
-  EXPECT_TRUE(fileExists(widePath(file).c_str()));
+  EXPECT_TRUE(fileExists(toWide(file).c_str()));
   CloseHandle(held);
 }
 

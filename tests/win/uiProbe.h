@@ -39,6 +39,8 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs);
 
 // Input through the system, to the window that has the keyboard focus.
 void typeText(const std::string& cp1254Text);
+// Letters of any language, as a keyboard of that language types them.
+void typeText(const std::wstring& text);
 void pressKey(WORD virtualKey, bool control = false);
 void clickAt(POINT screen, bool doubleClick = false);
 void moveMouseTo(POINT screen);
@@ -60,8 +62,10 @@ bool focusInSearchBox(const MainWindowProbe& probe);
 POINT centreOf(HWND control);
 POINT clientToScreen(HWND window, int x, int y);
 
-// Puts text (code page 1254) on the clipboard.
+// Puts text (code page 1254, or UTF-16) on the clipboard as Unicode text, as programs of today
+// place it; the system offers it to readers of the ANSI text as well.
 bool setClipboardText(const std::string& cp1254Text);
+bool setClipboardText(const std::wstring& text);
 
 // Brings the main window forward and puts the keyboard focus where the program keeps it.
 void bringToFront(const MainWindowProbe& probe);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "loadPicture.h"
+#include "childProcess.h"
 #include "testFiles.h"
 #include "testPictures.h"
 
@@ -40,7 +41,7 @@ TEST(LoadPicture, WhatIsNotAPictureGivesNone) {
     if (c.write) {
       ASSERT_TRUE(writeFile(path, c.bytes));
     }
-    HBITMAP bitmap = loadPicture(widePath(path).c_str());
+    HBITMAP bitmap = loadPicture(toWide(path).c_str());
     EXPECT_EQ(nullptr, bitmap);
     if (bitmap) DeleteObject(bitmap);
     if (c.write) {
@@ -55,7 +56,7 @@ TEST(LoadPicture, AFolderGivesNone) {
   std::string folder = freshFolder("load-folder");
   std::string path = folder + "\\klasor.gif";
   ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
-  EXPECT_EQ(nullptr, loadPicture(widePath(path).c_str()));
+  EXPECT_EQ(nullptr, loadPicture(toWide(path).c_str()));
 }
 
 struct SizeCase {
@@ -71,7 +72,7 @@ TEST(LoadPicture, GifGivesABitmapOfItsPixelSizeAndColours) {
     std::string path = folder + "\\resim.gif";
     COLORREF left = RGB(255, 0, 0), right = RGB(0, 0, 255);
     ASSERT_TRUE(writeFile(path, makeGif(c.width, c.height, left, right)));
-    HBITMAP bitmap = loadPicture(widePath(path).c_str());
+    HBITMAP bitmap = loadPicture(toWide(path).c_str());
     ASSERT_NE(nullptr, bitmap);
     int width = 0, height = 0;
     ASSERT_TRUE(bitmapSize(bitmap, width, height));
@@ -99,7 +100,7 @@ TEST(LoadPicture, ImageMagickGifAndJpegGiveTheirPixelSize) {
   };
   for (const Sample& s : samples) {
     SCOPED_TRACE(s.path);
-    HBITMAP bitmap = loadPicture(widePath(s.path).c_str());
+    HBITMAP bitmap = loadPicture(toWide(s.path).c_str());
     ASSERT_NE(nullptr, bitmap);
     int width = 0, height = 0;
     ASSERT_TRUE(bitmapSize(bitmap, width, height));
@@ -120,7 +121,7 @@ TEST(LoadPicture, TheExtensionDoesNotMatterOnlyTheBytes) {
     SCOPED_TRACE(name);
     std::string path = folder + "\\" + name;
     ASSERT_TRUE(writeFile(path, bytes));
-    HBITMAP bitmap = loadPicture(widePath(path).c_str());
+    HBITMAP bitmap = loadPicture(toWide(path).c_str());
     ASSERT_NE(nullptr, bitmap);
     int width = 0, height = 0;
     ASSERT_TRUE(bitmapSize(bitmap, width, height));
@@ -134,8 +135,8 @@ TEST(LoadPicture, TwoLoadsGiveTwoIndependentBitmaps) {
   const std::string paths[] = {sampleGifPath(), sampleJpegPath()};
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
-    HBITMAP first = loadPicture(widePath(path).c_str());
-    HBITMAP second = loadPicture(widePath(path).c_str());
+    HBITMAP first = loadPicture(toWide(path).c_str());
+    HBITMAP second = loadPicture(toWide(path).c_str());
     ASSERT_NE(nullptr, first);
     ASSERT_NE(nullptr, second);
     EXPECT_NE(first, second);

@@ -1,0 +1,297 @@
+// The real lugatix.exe on a Windows of any code page. These tests run in the whole suite under
+// the Turkish code page 1254, and CTest runs them again under 1252 and 1251: an English and a
+// Russian Windows (LUGATIX_TEST_CODE_PAGE names the code page asked for). Every text is read from
+// the program's windows in UTF-16 and compared, in code page 1254, with what the dictionary and
+// the resources hold.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "childProcess.h"
+#include "dictionaryFixture.h"
+#include "programRun.h"
+#include "resource.h"
+#include "testFiles.h"
+#include "uiProbe.h"
+
+namespace {
+
+// Letters of every kind: those 1252 and 1251 lack (ş ı İ ğ), those 1251 lacks (é ç ü).
+const std::vector<FixtureRow> ENGLISH_ROWS = {
+    {"bottle", "şişe"}, {"café", "kafe"}, {"island", "ada"}, {"İzmir", "İzmir şehri"},
+    {"light", "ışık"}};
+const std::vector<FixtureRow> TURKISH_ROWS = {
+    {"ağaç", "tree"},  {"çay", "tea"},    {"ışık", "light"}, {"İzmir", "Izmir"},
+    {"şişe", "bottle"}, {"şişme", "swelling"}};
+
+std::vector<std::string> sortedNames(const std::vector<FixtureRow>& rows) {
+  std::vector<std::string> names;
+  for (const FixtureRow& row : rows) names.push_back(row.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> sorted(std::vector<std::string> texts) {
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A program folder with the dictionary above and a picture for "İzmir"; the picture's file name
+// holds a letter that neither 1252 nor 1251 has.
+void prepareProgramFolder(const std::string& folder) {
+  ASSERT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
+  writeFixtureDictionary(folder + "\\dict.db", ENGLISH_ROWS, TURKISH_ROWS);
+  ASSERT_TRUE(CreateDirectoryW(toWide(folder + "\\resim").c_str(), nullptr));
+  ASSERT_TRUE(CopyFileW(toWide(exeFolder() + "\\pictureLookup\\demo-resim\\transistor.gif").c_str(),
+                        toWide(folder + "\\resim\\İzmir.gif").c_str(), FALSE));
+}
+
+std::string selectedRow(HWND list) {
+  std::vector<std::string> rows = listItems(list);
+  int selected = listSelection(list);
+  return selected >= 0 && selected < int(rows.size()) ? rows[selected] : "";
+}
+
+// A visible top-level window of the process with this class and text, looked for until it comes.
+HWND waitForWindow(DWORD processId, const char* className, const std::string& text) {
+  HWND found = nullptr;
+  waitUntil([&] {
+    found = findProcessWindow(processId, className, text);
+    return found != nullptr;
+  }, 10000);
+  return found;
+}
+
+// One running lugatix.exe for the suite.
+class AnyCodePage : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = freshFolder("any-code-page");
+    prepareProgramFolder(folder);
+    ASSERT_TRUE(program.start(folder));
+  }
+
+  static void TearDownTestSuite() { program.stop(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(IsWindow(probe().main)) << "lugatix.exe is no longer running";
+    bringToFront(probe());
+  }
+
+  // A direction and an empty search box, the keyboard in it.
+  void startOver(bool english) {
+    SendMessageW(english ? probe().en2trButton : probe().tr2enButton, BM_CLICK, 0, 0);
+    SendMessageW(probe().searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    SetFocus(nullptr);
+    bringToFront(probe());
+    SendMessageW(probe().searchBox, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+  }
+
+  // Types text and waits until the list lands on headword and the display shows its entry.
+  void typeAndLand(const std::string& text, const std::string& headword) {
+    typeText(text);
+    EXPECT_TRUE(waitUntil([&] {
+      return controlText(probe().searchBox) == text && selectedRow(probe().list) == headword &&
+             displayStartsWith(probe(), headword);
+    }, 5000)) << "typed \"" << text << "\": the box shows \"" << controlText(probe().searchBox)
+              << "\", the list \"" << selectedRow(probe().list) << "\", the display \""
+              << displayText(probe()).substr(0, 40) << "\"";
+  }
+
+  static const MainWindowProbe& probe() { return program.probe; }
+
+  static std::string folder;
+  static RunningProgram program;
+};
+
+std::string AnyCodePage::folder;
+RunningProgram AnyCodePage::program;
+
+}  // namespace
+
+TEST_F(AnyCodePage, RunsUnderTheCodePageAsked) {
+  const char* asked = std::getenv("LUGATIX_TEST_CODE_PAGE");
+  EXPECT_EQ(UINT(asked ? std::atoi(asked) : 1254), GetACP());
+}
+
+TEST_F(AnyCodePage, TypedLettersLandOnTheirHeadwordsInBothDirections) {
+  struct Typed {
+    bool english;
+    const char* text;
+    const char* headword;
+  };
+  const Typed cases[] = {
+      {false, "şiş", "şişe"}, {false, "ışı", "ışık"}, {false, "İz", "İzmir"},
+      {false, "ağ", "ağaç"},  {false, "ç", "çay"},    {true, "caf", "café"},
+      {true, "İz", "İzmir"},
+  };
+  for (const Typed& c : cases) {
+    SCOPED_TRACE(c.text);
+    startOver(c.english);
+    typeAndLand(c.text, c.headword);
+    EXPECT_EQ(sortedNames(c.english ? ENGLISH_ROWS : TURKISH_ROWS), sorted(listItems(probe().list)));
+  }
+}
+
+TEST_F(AnyCodePage, HistoryScanResultsAndPictureCaptionShowTheirLetters) {
+  startOver(false);
+  typeAndLand("şiş", "şişe");
+  startOver(true);
+  typeAndLand("İzm", "İzmir");
+  // The picture viewer beside the English entry, captioned with its headword.
+  EXPECT_NE(nullptr, waitForWindow(program.child.id, "#32770", "İzmir"));
+  std::vector<std::string> history = comboItems(probe().searchBox);
+  EXPECT_TRUE(contains(history, "şişe")) << history.size();
+  EXPECT_TRUE(contains(history, "İzmir")) << history.size();
+
+  startOver(false);
+  typeAndLand("iş", "İzmir");
+  clickAt(centreOf(probe().scanButton));
+  HWND scan = waitForWindow(program.child.id, "#32770", "\"iş\" geçen Türkçe başlıklar:");
+  ASSERT_NE(nullptr, scan) << "no scan dialog with its caption";
+  std::vector<std::string> found = listItems(GetDlgItem(scan, IDC_SCAN_RESULTS));
+  EXPECT_TRUE(contains(found, "şişe"));
+  EXPECT_TRUE(contains(found, "şişme"));
+  for (const std::string& name : found) EXPECT_TRUE(contains(sortedNames(TURKISH_ROWS), name)) << name;
+  PostMessageW(scan, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(waitUntil([&] { return !IsWindow(scan); }, 5000));
+}
+
+TEST_F(AnyCodePage, ASecondStartHandsOverItsWordInTheStoredCodePage) {
+  struct HandOver {
+    std::wstring command;
+    const char* shown;  // in the search box afterwards
+  };
+  const HandOver cases[] = {
+      {L"TR" + toWide("şişe"), "şişe"},
+      {L"EN" + toWide("İzmir"), "İzmir"},
+      // Letters code page 1254 lacks are handed over as '?' and looked up as such.
+      {L"TR\x0441\x043B\x043E\x0432\x043E", "?????"},
+  };
+  for (const HandOver& c : cases) {
+    SCOPED_TRACE(c.shown);
+    startOver(true);
+    Child second;
+    ASSERT_TRUE(startChild(L"\"" + toWide(folder) + L"\\lugatix.exe\" " + c.command, toWide(folder),
+                           second));
+    EXPECT_EQ(0u, waitForChildEnd(second, 30000));
+    EXPECT_EQ(c.shown, controlText(probe().searchBox));
+    EXPECT_EQ(c.command[0] == L'T', isChecked(probe().tr2enButton));
+    EXPECT_NE(-1, listSelection(probe().list));
+  }
+}
+
+TEST_F(AnyCodePage, PasteAndTypingTakeUnicodeTextOfAnyLanguage) {
+  startOver(false);
+  ASSERT_TRUE(setClipboardText(std::string("şişe")));
+  clickAt(centreOf(probe().pasteButton));
+  EXPECT_TRUE(waitUntil([&] {
+    return controlText(probe().searchBox) == "şişe" && displayStartsWith(probe(), "şişe");
+  }, 5000)) << controlText(probe().searchBox);
+
+  // Greek pasted and Cyrillic typed: each letter 1254 lacks is looked up as '?', and the list
+  // lands where that text would stand, its entry shown.
+  ASSERT_TRUE(setClipboardText(std::wstring(L"\x03BB\x03AD\x03BE\x03B7")));
+  clickAt(centreOf(probe().pasteButton));
+  EXPECT_TRUE(waitUntil([&] { return controlText(probe().searchBox) == "????"; }, 5000))
+      << controlText(probe().searchBox);
+  EXPECT_TRUE(waitUntil([&] { return displayStartsWith(probe(), selectedRow(probe().list)); }, 5000));
+
+  startOver(true);
+  typeText(std::wstring(L"\x0441\x043B\x043E\x0432\x043E"));
+  EXPECT_TRUE(waitUntil([&] { return controlText(probe().searchBox) == "?????"; }, 5000));
+  EXPECT_TRUE(waitUntil([&] {
+    return !selectedRow(probe().list).empty() && displayStartsWith(probe(), selectedRow(probe().list));
+  }, 5000)) << selectedRow(probe().list);
+  ASSERT_EQ(WAIT_TIMEOUT, WaitForSingleObject(program.child.process, 0)) << "the program ended";
+}
+
+TEST_F(AnyCodePage, DialogsMessageBoxesAndTooltipsShowTheirTurkishTexts) {
+  PostMessageW(probe().main, WM_COMMAND, IDM_SETTINGS, 0);
+  HWND settings = waitForWindow(program.child.id, "#32770", "Zelvani Ayarları");
+  ASSERT_NE(nullptr, settings) << "no settings dialog with its caption";
+  EXPECT_EQ("Kapatınca, saatin yanında simge olarak dursun.",
+            controlText(GetDlgItem(settings, IDC_USE_SYSTEM_TRAY)));
+  EXPECT_EQ("İnternet tarayıcısının (IE) menüsünde çıksın.",
+            controlText(GetDlgItem(settings, IDC_PERFORM_IE_INTEGRATION)));
+  PostMessageW(settings, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(waitUntil([&] { return !IsWindow(settings); }, 5000));
+
+  startOver(false);
+  typeText("ş");
+  ASSERT_TRUE(waitUntil([&] { return controlText(probe().searchBox) == "ş"; }, 5000));
+  clickAt(centreOf(probe().scanButton));
+  SeenBox box;
+  ASSERT_TRUE(waitForMessageBox(program.child, 10000, box)) << "no warning for a one-letter scan";
+  EXPECT_EQ("Zelvani 2006", box.caption);
+  EXPECT_EQ("Tarama yapılabilmesi için en az 2 harf yazmanız lazım.", box.text);
+  pressOk(box);
+  ASSERT_TRUE(waitUntil([&] { return !IsWindow(box.window); }, 5000));
+
+  // The direction button's tip, as the pointer resting on the button brings it.
+  bringToFront(probe());
+  moveMouseTo(centreOf(probe().tr2enButton));
+  EXPECT_NE(nullptr, waitForWindow(program.child.id, "tooltips_class32", "Türkçeden İngilizceye"));
+  moveMouseTo(clientToScreen(probe().main, 300, 150));
+}
+
+// The program in a folder whose name holds letters of any language: it finds its dictionary,
+// writes its log, shows its pictures and loads its banners there. The folder is laid out under a
+// plain name and renamed, as an installer would have named it.
+TEST(AnyCodePageFolder, TheProgramRunsFromAFolderOfAnyLetters) {
+  struct Folder {
+    std::wstring name;
+    std::string logged;  // the name in the log: code page 1254, '?' for a letter it lacks
+  };
+  const Folder cases[] = {
+      {toWide("Sözlük İşleri"), "Sözlük İşleri"},
+      {L"\x0421\x043B\x043E\x0432\x0430\x0440\x044C", "???????"},  // "Словарь"
+  };
+  const std::string testData = exeFolder() + "\\testdata";
+  for (const Folder& c : cases) {
+    SCOPED_TRACE(c.logged);
+    std::string plain = freshFolder("any-letters");
+    std::wstring named = toWide(testData + "\\") + c.name;
+    // A folder left by an earlier run goes first, under a plain name.
+    if (MoveFileW(named.c_str(), toWide(testData + "\\any-letters-old").c_str())) {
+      removeTree(testData + "\\any-letters-old");
+    }
+    prepareProgramFolder(plain);
+    copyDemoBanners(plain);
+    ASSERT_TRUE(MoveFileW(toWide(plain).c_str(), named.c_str()));
+
+    writePlainRunSettings();
+    Child child;
+    ASSERT_TRUE(startChild(L"\"" + named + L"\\lugatix.exe\"", named, child));
+    MainWindowProbe probe;
+    ASSERT_TRUE(waitForMainWindow(child.id, 30000, probe)) << "no main window";
+    bringToFront(probe);
+    typeText("İzm");
+    EXPECT_NE(nullptr, waitForWindow(child.id, "#32770", "İzmir")) << "no picture";
+    PostMessageW(probe.main, WM_COMMAND, IDM_EXIT, 0);
+    EXPECT_EQ(0u, waitForChildEnd(child, 20000));
+
+    ASSERT_TRUE(MoveFileW(named.c_str(), toWide(plain).c_str()));
+    std::string log = logOf(plain);
+    const std::string folderInLog = testData + "\\" + c.logged;
+    for (const std::string& line :
+         {"> " + folderInLog + "\\lugatix.exe (tools:", std::string("> Database baglandı ("),
+          "> " + folderInLog + "\\resim\\ (Pictures:",
+          std::string("> Resim bulma sistemi baslatildi ("),
+          std::string("> Madde icin resim bulundu ve dolduruldu, gosterilmeye calisilacak ("),
+          "> " + folderInLog + "\\banner\\banner.dat (Banner:",
+          std::string("> Banner sistem basari ile baslatildi ("),
+          std::string("> ---Zelvani kapatıldı--- (")}) {
+      EXPECT_NE(std::string::npos, log.find(line)) << line;
+    }
+  }
+}
