@@ -134,10 +134,10 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
   }
 }
 
-void typeText(const std::string& cp1254Text) {
-  wchar_t wide[1024];
-  int length = MultiByteToWideChar(1254, 0, cp1254Text.data(), int(cp1254Text.size()), wide, 1024);
-  for (int i = 0; i < length; ++i) {
+void typeText(const std::string& cp1254Text) { typeText(toWide(cp1254Text)); }
+
+void typeText(const std::wstring& wide) {
+  for (size_t i = 0; i < wide.size(); ++i) {
     std::vector<INPUT> inputs(2);
     for (int k = 0; k < 2; ++k) {
       inputs[k].type = INPUT_KEYBOARD;
@@ -241,14 +241,17 @@ POINT clientToScreen(HWND window, int x, int y) {
   return point;
 }
 
-bool setClipboardText(const std::string& cp1254Text) {
+bool setClipboardText(const std::string& cp1254Text) { return setClipboardText(toWide(cp1254Text)); }
+
+bool setClipboardText(const std::wstring& text) {
   if (!OpenClipboard(nullptr)) return false;
   EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, cp1254Text.size() + 1);
-  char* data = static_cast<char*>(GlobalLock(memory));
-  std::memcpy(data, cp1254Text.c_str(), cp1254Text.size() + 1);
+  size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  void* data = GlobalLock(memory);
+  std::memcpy(data, text.c_str(), bytes);
   GlobalUnlock(memory);
-  bool placed = SetClipboardData(CF_TEXT, memory) != nullptr;
+  bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
   CloseClipboard();
   return placed;
 }
