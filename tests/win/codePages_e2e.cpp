@@ -295,3 +295,35 @@ TEST(AnyCodePageFolder, TheProgramRunsFromAFolderOfAnyLetters) {
     }
   }
 }
+
+// The notification-area icon's tip, as the pointer resting on the icon brings it. The tip lives
+// in the shell's process: it shows what the program handed over in UTF-16.
+TEST(AnyCodePageTray, TheIconsTipShowsTheCaption) {
+  std::string folder = freshFolder("any-code-page-tray");
+  prepareProgramFolder(folder);
+  writePlainRunSettings();
+  writeProgramSetting("UseSystemTray", 1);
+  Child child;
+  ASSERT_TRUE(startChild("\"" + folder + "\\lugatix.exe\"", folder, child));
+  MainWindowProbe probe;
+  ASSERT_TRUE(waitForMainWindow(child.id, 30000, probe));
+
+  // Without a notification area on the display, Wine's X11 driver shows its own window of
+  // icons, each icon a window of its own with its tip. The program's window goes aside first: it
+  // starts where that window stands.
+  HWND tray = FindWindowW(L"__winex11_standalone_tray", nullptr);
+  ASSERT_NE(nullptr, tray) << "no window of notification icons";
+  HWND icon = FindWindowExW(tray, nullptr, L"__winex11_tray_icon", nullptr);
+  ASSERT_NE(nullptr, icon) << "no icon";
+  RECT trayFrame;
+  GetWindowRect(tray, &trayFrame);
+  SetWindowPos(probe.main, nullptr, trayFrame.right + 20, trayFrame.bottom + 20, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  moveMouseTo(centreOf(icon));
+  DWORD shell = 0;
+  GetWindowThreadProcessId(icon, &shell);
+  EXPECT_NE(nullptr, waitForWindow(shell, "tooltips_class32", "Zelvani 2006"));
+  moveMouseTo(clientToScreen(probe.main, 300, 150));
+  PostMessageW(probe.main, WM_COMMAND, IDM_EXIT, 0);
+  EXPECT_EQ(0u, waitForChildEnd(child, 20000));
+}
