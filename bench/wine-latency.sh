@@ -1,6 +1,8 @@
 #!/bin/bash
 # Start-up time and keystroke-to-display latency of lugatix.exe under Wine, on the FreeDict
 # dictionary, measured by bench/win/keystroke_latency.cpp from outside the program.
+# Usage: bench/wine-latency.sh [LOCALE]   (tr_TR.UTF-8, the default: code page 1254;
+#        en_US.UTF-8: 1252; ru_RU.UTF-8: 1251)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
@@ -16,4 +18,5 @@ cp build/win/app/lugatix.exe "$FOLDER/"
 source scripts/wine-session.sh
 trap wine_session_stop EXIT
 wine_session_start "$ROOT/build/wine-bench"
-timeout 300 wine build/win/bench/win/keystroke_latency.exe "$(winepath -w "$FOLDER")"
+LOCALE="${1:-tr_TR.UTF-8}"
+LANG="$LOCALE" LC_ALL="$LOCALE" timeout 300 wine build/win/bench/win/keystroke_latency.exe "$(winepath -w "$FOLDER")"

@@ -48,10 +48,17 @@ if [ "$have_i386" = 0 ] || [ "${#need_install[@]}" -gt 0 ] || [ -n "${need_updat
   apt-get install -y -qq --no-install-recommends "${need_install[@]}" >/dev/null
 fi
 
-# The program is written for the Turkish ANSI code page; Wine takes it from a tr_TR locale.
-if ! locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$'; then
-  sed -i 's/^# *\(tr_TR.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^tr_TR.UTF-8 UTF-8' /etc/locale.gen || echo 'tr_TR.UTF-8 UTF-8' >> /etc/locale.gen
+# Wine takes a process's ANSI code page from its locale: Turkish (1254) for the program's runs,
+# English (1252) and Russian (1251) for the tests of a Windows of another code page.
+missing_locale=0
+for locale_name in tr_TR en_US ru_RU; do
+  if ! locale -a 2>/dev/null | grep -qi "^${locale_name}\.utf-\?8$"; then
+    sed -i "s/^# *\(${locale_name}.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${locale_name}.UTF-8 UTF-8" /etc/locale.gen || echo "${locale_name}.UTF-8 UTF-8" >> /etc/locale.gen
+    missing_locale=1
+  fi
+done
+if [ "$missing_locale" = 1 ]; then
   locale-gen >/dev/null
 fi
 

@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     PostMessageA(probe.main, WM_CLOSE, 0, 0);
     waitForChildEnd(program, 20000);
   }
+  // The program runs under this process's code page: Wine takes both from the locale.
+  std::printf("ANSI code page %u\n", GetACP());
   std::printf("start-up to window (%zu runs): median %.0f ms, max %.0f ms\n", startups.size(),
               percentile(startups, 0.5), percentile(startups, 1.0));
   std::printf("keystroke to display (%zu keys): median %.1f ms, p95 %.1f ms, max %.1f ms\n",
