@@ -57,6 +57,18 @@ TEST_F(LoggerTest, WritesTimeTextAndLocationEndingInCrLf) {
   }
 }
 
+TEST_F(LoggerTest, AUtf16PathIsWrittenInCodePage1254WithAReplacementForLettersItLacks) {
+  // "C:\Sözlük İşleri\Словарь\lugatix.exe"
+  gLogger->log(L"C:\\S\x00F6zl\x00FCk \x0130\x015Fleri\\\x0421\x043B\x043E\x0432\x0430\x0440\x044C"
+               L"\\lugatix.exe",
+               "Pictures", 30);
+  std::vector<std::string> lines = logLines();
+  ASSERT_EQ(1u, lines.size());
+  LogLine line;
+  ASSERT_TRUE(parseLogLine(lines[0], line)) << lines[0];
+  EXPECT_EQ("C:\\S\xF6zl\xFCk \xDD\xFEleri\\???????\\lugatix.exe", line.text);
+}
+
 TEST_F(LoggerTest, TimeStampIsTheLocalTimeOfTheLine) {
   SYSTEMTIME before;
   GetLocalTime(&before);

@@ -166,6 +166,22 @@ TEST_F(AnyCodePage, HistoryScanResultsAndPictureCaptionShowTheirLetters) {
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(scan); }, 5000));
 }
 
+TEST_F(AnyCodePage, AWordSelectedInTheEntryIsLookedUpWithItsLetters) {
+  startOver(true);
+  typeAndLand("İzm", "İzmir");
+  // Double-click the headword at the top of the entry: it is selected and the menu opens on
+  // the release; the second item looks it up from Turkish.
+  clickAt(clientToScreen(probe().display, 20, 16), true);
+  ASSERT_TRUE(waitUntil([&] { return findProcessWindow(program.child.id, "#32768") != nullptr; },
+                        5000)) << "no menu for the selected word";
+  pressKey(VK_DOWN);
+  pressKey(VK_DOWN);
+  pressKey(VK_RETURN);
+  ASSERT_TRUE(waitUntil([&] { return isChecked(probe().tr2enButton); }, 5000));
+  EXPECT_EQ("İzmir", controlText(probe().searchBox));
+  EXPECT_TRUE(waitUntil([&] { return displayStartsWith(probe(), "İzmir"); }, 5000));
+}
+
 TEST_F(AnyCodePage, ASecondStartHandsOverItsWordInTheStoredCodePage) {
   struct HandOver {
     std::wstring command;

@@ -73,12 +73,15 @@ TEST(FatalError, MissingOrEmptyStringEndsTheProcessNamingTheId) {
 TEST(FatalError, AfterASuccessfulCallShowsTheTextOfErrorZero) {
   BoxRun run = playAndAnswer("fatal-after-success");
   ASSERT_TRUE(run.boxShown);
-  char* systemText = nullptr;
-  ASSERT_NE(0u, FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
-                                   FORMAT_MESSAGE_ALLOCATE_BUFFER,
-                               nullptr, 0, LANG_USER_DEFAULT,
-                               reinterpret_cast<char*>(&systemText), 0, nullptr));
-  std::string expected = std::string("Deneme: başarılı bir çağrıdan sonra (") + systemText + ")";
+  // The system's own text, as the box shows it and as it is read here: in code page 1254.
+  wchar_t* systemText = nullptr;
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
+                                    FORMAT_MESSAGE_ALLOCATE_BUFFER,
+                                nullptr, 0, LANG_USER_DEFAULT,
+                                reinterpret_cast<wchar_t*>(&systemText), 0, nullptr);
+  ASSERT_NE(0u, length);
+  std::string expected = std::string("Deneme: başarılı bir çağrıdan sonra (") +
+                         toCp1254(systemText, int(length)) + ")";
   LocalFree(systemText);
   // The box may lay a final line break of the system text out as nothing.
   std::string shown = run.box.text;
