@@ -14,7 +14,8 @@ endif()
 function(lugatix_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra ${LUGATIX_CHARSET_FLAGS})
   if(WIN32)
-    # ANSI interfaces throughout; mingw's own printf family, so %lld and %zu mean what C99 says.
+    # The program names the W interfaces itself (no UNICODE macro); mingw's own printf family, so
+    # %lld and %zu mean what C99 says.
     target_compile_definitions(${target} PRIVATE WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0600
                                __USE_MINGW_ANSI_STDIO=1 WIN32_LEAN_AND_MEAN)
     target_compile_options(${target} PRIVATE -fno-exceptions)

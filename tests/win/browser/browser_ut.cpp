@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "browserChild.h"
+#include "childProcess.h"
 #include "childScenario.h"
 #include "errors.h"
 #include "resource.h"
@@ -17,22 +18,14 @@ namespace {
 
 const wchar_t MENU_EXT_PATH[] = L"SOFTWARE\\Microsoft\\Internet Explorer\\MenuExt";
 
-std::wstring widen(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  int length = MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
-  std::wstring wide(length, L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), &wide[0], length);
-  return wide;
-}
-
 std::string loadedString(int id) {
   char text[1000];
   loadResString(id, text, sizeof text);
   return text;
 }
 
-// The entry's name as the resource holds it, in UTF-16: the program reaches it through the
-// ANSI code page, and must land on the same key.
+// The entry's name as the resource holds it, in UTF-16: the program reaches it through code
+// page 1254, and must land on the same key.
 std::wstring entryName(int id) {
   wchar_t name[1000];
   int length = LoadStringW(GetModuleHandleA(nullptr), id, name, 1000);
@@ -157,7 +150,7 @@ const BYTE STALE_CONTEXTS[4] = {0x01, 0x00, 0x00, 0x00};
 void writeStaleEntry(int id) {
   HKEY key = createKey(entryPath(id));
   if (!key) return;
-  std::wstring page = widen(STALE_PAGE);
+  std::wstring page = toWide(STALE_PAGE);
   RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(page.c_str()),
                  DWORD((page.size() + 1) * sizeof(wchar_t)));
   RegSetValueExW(key, L"Contexts", 0, REG_BINARY, STALE_CONTEXTS, sizeof STALE_CONTEXTS);
@@ -311,8 +304,8 @@ TEST_F(BrowserMenuTest, AddsAndRemovesTheEntriesAsTheRegistryStands) {
        {IDS_BROWSER_NOT_FOUND}, ABSENT, ABSENT, nullptr},
   };
   const std::wstring installedPages[2] = {
-      L"res://" + widen(gChild.exe) + L"/SEARCH_EN2TR.HTM",
-      L"res://" + widen(gChild.exe) + L"/SEARCH_TR2EN.HTM",
+      L"res://" + toWide(gChild.exe) + L"/SEARCH_EN2TR.HTM",
+      L"res://" + toWide(gChild.exe) + L"/SEARCH_TR2EN.HTM",
   };
   const BYTE installedContexts[4] = {0x10, 0x00, 0x00, 0x00};
   const int ids[2] = {IDS_BROWSER_MENU_EN2TR, IDS_BROWSER_MENU_TR2EN};
@@ -342,7 +335,7 @@ TEST_F(BrowserMenuTest, AddsAndRemovesTheEntriesAsTheRegistryStands) {
       SCOPED_TRACE(i == 0 ? "EN2TR entry" : "TR2EN entry");
       EXPECT_EQ(after[i] != ABSENT, keyExists(entryPath(ids[i])));
       if (after[i] == INSTALLED) expectEntryValues(ids[i], installedPages[i], installedContexts);
-      if (after[i] == STALE) expectEntryValues(ids[i], widen(STALE_PAGE), STALE_CONTEXTS);
+      if (after[i] == STALE) expectEntryValues(ids[i], toWide(STALE_PAGE), STALE_CONTEXTS);
       // Nothing else beside the two values.
       if (after[i] != ABSENT) {
         HKEY key = nullptr;

@@ -6,17 +6,22 @@
 #include <windows.h>
 
 #include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "childProcess.h"
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--record-open") == 0) {
-    // The command line as the shell gave it, in the ANSI code page, not as the C library
-    // split it.
-    const char* line = GetCommandLineA();
+    // The command line as the shell gave it, not as the C library split it; in code page 1254,
+    // as every text of the tests.
+    const wchar_t* wide = GetCommandLineW();
+    std::string line = toCp1254(wide, int(std::wcslen(wide)));
     HANDLE file = CreateFileA(argv[2], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 2;
     DWORD written = 0;
-    WriteFile(file, line, DWORD(std::strlen(line)), &written, nullptr);
+    WriteFile(file, line.data(), DWORD(line.size()), &written, nullptr);
     CloseHandle(file);
     return 0;
   }
