@@ -149,21 +149,22 @@ struct DamageCase {
   std::string expected;  // FATAL: the message up to the system text; LOGGED: the log text
   std::string shown;     // LOGGED, WORKS: how the display starts
   std::string hidden;    // LOGGED: a broken text the display must not show
+  std::string orElse;    // FATAL: another message that is as right (empty: none)
 };
 
 DamageCase endsAtStart(const char* name, Damage damage, const std::string& message) {
-  return {name, damage, nullptr, nothing(), Outcome::FATAL, message, "", ""};
+  return {name, damage, nullptr, nothing(), Outcome::FATAL, message, "", "", ""};
 }
 DamageCase endsWhenUsed(const char* name, Damage before, Damage during, Use use,
-                        const std::string& message) {
-  return {name, before, during, use, Outcome::FATAL, message, "", ""};
+                        const std::string& message, const std::string& orElse = "") {
+  return {name, before, during, use, Outcome::FATAL, message, "", "", orElse};
 }
 DamageCase logsAndGoesOn(const char* name, Damage damage, Use use, const std::string& logText,
                          const std::string& shown, const std::string& hidden = "") {
-  return {name, damage, nullptr, use, Outcome::LOGGED, logText, shown, hidden};
+  return {name, damage, nullptr, use, Outcome::LOGGED, logText, shown, hidden, ""};
 }
 DamageCase goesOn(const char* name, Damage damage, Use use, const std::string& shown) {
-  return {name, damage, nullptr, use, Outcome::WORKS, "", shown, ""};
+  return {name, damage, nullptr, use, Outcome::WORKS, "", shown, "", ""};
 }
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
@@ -251,7 +252,10 @@ std::string callerText(std::string shown) {
 }
 
 void expectFatal(const DamageCase& c, Child& child, const SeenBox& box) {
-  EXPECT_EQ(c.expected, callerText(box.text));
+  std::string shown = callerText(box.text);
+  if (c.orElse.empty() || shown != c.orElse) {
+    EXPECT_EQ(c.expected, shown);
+  }
   pressOk(box);
   DWORD exitCode = waitForChildEnd(child, 10000);
   EXPECT_NE(0u, exitCode);
@@ -382,12 +386,17 @@ const DamageCase CASES[] = {
                  nullptr, clickingRow(1),
                  "Database hatası! : SQL statement step edilemedi SELECT name,desc FROM en2tr "
                  "WHERE id=2\n"),
-    // The user goes on typing after the first letter fails: one message, the first one.
+    // The user goes on typing after the first letter fails: one message, the first one. Which
+    // statement meets the overwritten bytes first is up to when the program's memory map shows
+    // them: nearly always the look-up, which reads the file's header; rarely (once in about a
+    // hundred runs, under load) the look-up still read the old pages and the entry the new ones.
     endsWhenUsed("replaced-while-running", nullptr,
                  [](const std::string& db, Hold&) {
                    overwriteAt(db, 0, std::string(size_t(fileSize(db)), 'x'));
                  },
-                 typing("computer"), LOOK_UP_FAILED + "\nfile is not a database\nret=1"),
+                 typing("computer"), LOOK_UP_FAILED + "\nfile is not a database\nret=1",
+                 "Database hatası! : SQL statement step edilemedi SELECT name,desc FROM en2tr "
+                 "WHERE id=3\n"),
     endsWhenUsed("locked-while-running", nullptr, lockExclusively, typing("computer"),
                  LOOK_UP_FAILED + "\ndatabase is locked\nret=5"),
     // Without the index the look-up reads the whole table, and lands the same.

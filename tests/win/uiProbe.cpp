@@ -207,10 +207,16 @@ bool focusInSearchBox(const MainWindowProbe& probe) {
 bool dragMouse(POINT from, const std::vector<POINT>& path,
                const std::function<bool(size_t step)>& arrived, DWORD timeoutMs) {
   HWND target = WindowFromPoint(from);
-  mouseDown(from);
   // Each step waits for the one before: a move taken before the press, or a release before the
-  // last move, would make another drag than the one asked for.
-  bool followed = waitUntil([&] { return target && mouseCaptureOf(target) != nullptr; }, timeoutMs);
+  // last move, would make another drag than the one asked for. A press that Wine drops now and
+  // then (as it may drop a click just after another window closed) is given again, as a user
+  // presses again when nothing happens.
+  bool followed = false;
+  for (int press = 0; press < 3 && !followed; ++press) {
+    if (press > 0) mouseUp(from);
+    mouseDown(from);
+    followed = waitUntil([&] { return target && mouseCaptureOf(target) != nullptr; }, timeoutMs / 3);
+  }
   POINT last = from;
   for (size_t step = 0; followed && step < path.size(); ++step) {
     last = path[step];
