@@ -36,13 +36,8 @@ wine_session_start "$ROOT/build/wine-run"
 
 (cd dist && http_proxy="http://127.0.0.1:$port" exec timeout 120 wine lugatix.exe) &
 program=$!
-window=""
-for _ in $(seq 1 100); do
-  window="$(xdotool search --name '^Zelvani 2006$' 2>/dev/null | head -1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "show-banner-update.sh: the program's window did not appear" >&2; exit 1; }
+window="$(wine_session_window 'Zelvani 2006')" ||
+  { echo "show-banner-update.sh: the program's window did not appear" >&2; exit 1; }
 sleep 2
 import -window "$window" dist/banner-update-before.png
 for _ in $(seq 1 200); do

@@ -34,13 +34,8 @@ timeout 60 wine reg delete 'HKCU\Software\Zelvani\Lugatix' /v LastWndPosX /f >/d
 
 (cd "$FOLDER" && LANG="$LOCALE" LC_ALL="$LOCALE" exec timeout 120 wine lugatix.exe) &
 program=$!
-window=""
-for _ in $(seq 1 100); do
-  window="$(xdotool search --name '^Zelvani 2006$' 2>/dev/null | head -1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "show-code-page.sh: the program's window did not appear" >&2; exit 1; }
+window="$(wine_session_window 'Zelvani 2006')" ||
+  { echo "show-code-page.sh: the program's window did not appear" >&2; exit 1; }
 sleep 2
 # The "Türkçe" button, then the search box.
 xdotool mousemove --window "$window" 116 57 click 1

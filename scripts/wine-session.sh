@@ -74,6 +74,21 @@ wine_session_stop() {
   fi
 }
 
+# Prints the X window of a program of the session whose title is exactly title, once it is
+# there (at most 10 s); fails when it does not come.
+wine_session_window() {
+  local window=""
+  for _ in $(seq 1 100); do
+    window="$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)"
+    if [ -n "$window" ]; then
+      echo "$window"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
 # True when DISPLAY names a display that answers.
 xdpyinfo_ok() {
   timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ const std::vector<FixtureRow> ENGLISH_ROWS = {
     {"bottle", "şişe"}, {"café", "kafe"}, {"island", "ada"}, {"İzmir", "İzmir şehri"},
     {"light", "ışık"}};
 const std::vector<FixtureRow> TURKISH_ROWS = {
-    {"ağaç", "tree"},  {"çay", "tea"},    {"ışık", "light"}, {"İzmir", "Izmir"},
-    {"şişe", "bottle"}, {"şişme", "swelling"}};
+    {"ağaç", "tree"},   {"çay", "tea"},         {"ışık", "light"}, {"İzmir", "Izmir"},
+    {"sığ", "shallow"}, {"şişe", "bottle"}, {"şişme", "swelling"}};
 
 std::vector<std::string> sortedNames(const std::vector<FixtureRow>& rows) {
   std::vector<std::string> names;
@@ -139,6 +140,42 @@ TEST_F(AnyCodePage, TypedLettersLandOnTheirHeadwordsInBothDirections) {
     startOver(c.english);
     typeAndLand(c.text, c.headword);
     EXPECT_EQ(sortedNames(c.english ? ENGLISH_ROWS : TURKISH_ROWS), sorted(listItems(probe().list)));
+  }
+}
+
+// Keys of the X keyboard, pressed by xdotool (a program of the machine that Wine starts), as a
+// user presses them. A letter the keyboard's layout lacks is put on a spare key just before it is
+// pressed, and now and then Wine reads that key before it has learnt its new letter; a word that
+// came out wrong is typed again, as a user would type it again.
+TEST_F(AnyCodePage, RealKeysTypeTurkishLettersOnAnyWindows) {
+  struct Typed {
+    bool english;
+    const char* keys;
+    const char* headword;
+  };
+  const Typed cases[] = {{false, "ağaç", "ağaç"}, {false, "sığ", "sığ"}, {true, "café", "café"}};
+  for (const Typed& c : cases) {
+    SCOPED_TRACE(c.keys);
+    bool landed = false;
+    std::string shown;
+    for (int attempt = 0; attempt < 3 && !landed; ++attempt) {
+      startOver(c.english);
+      Child xdotool;
+      ASSERT_TRUE(startChild(L"Z:\\usr\\bin\\xdotool type --delay 150 -- \"" + toWide(c.keys) +
+                                 L"\"",
+                             L"", xdotool));
+      CloseHandle(xdotool.process);  // a program of the machine: its end is not seen from here
+      // Every key has arrived once the box holds as many letters as the word.
+      waitUntil([&] {
+        shown = controlText(probe().searchBox);
+        return shown.size() >= std::strlen(c.keys);
+      }, 10000);
+      landed = waitUntil([&] {
+        return controlText(probe().searchBox) == c.keys &&
+               selectedRow(probe().list) == c.headword && displayStartsWith(probe(), c.headword);
+      }, 2000);
+    }
+    EXPECT_TRUE(landed) << "the box shows \"" << shown << "\"";
   }
 }
 
