@@ -11,17 +11,15 @@ int anchorIndexFor(int anchorId) {
   return anchorId - HEADWORDS_ABOVE_ANCHOR < 1 ? anchorId - 1 : HEADWORDS_ABOVE_ANCHOR;
 }
 
-bool findAnchorId(const char* typedText, int& anchorId, DbFailure& failure) {
-  char text[SEARCH_TEXT_SIZE];
-  std::snprintf(text, sizeof text, "%s", typedText);
-  trimBlanks(text);
-  if (!text[0]) {
-    anchorId = 1;
-    return true;
-  }
+namespace {
+
+// The id of the first row of table whose name stands to text as comparison says ("=", ">="),
+// under the table's collation; found tells whether there is one.
+bool firstIdWhere(const char* table, const char* comparison, const char* text, bool& found,
+                  int& id, DbFailure& failure) {
   char statementText[200];
-  std::snprintf(statementText, sizeof statementText, "SELECT id FROM %s WHERE name >= ? limit 1",
-                currentTable());
+  std::snprintf(statementText, sizeof statementText, "SELECT id FROM %s WHERE name %s ? limit 1",
+                table, comparison);
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare(dictionaryDb, statementText, -1, &statement, nullptr) != SQLITE_OK) {
     formatFailure(failure, "Database hatası! : SQL statement hazirlanamadi %s\n%s", statementText,
@@ -34,11 +32,10 @@ bool findAnchorId(const char* typedText, int& anchorId, DbFailure& failure) {
     return false;
   }
   int result = sqlite3_step(statement);
-  if (result == SQLITE_ROW) {
-    anchorId = sqlite3_column_int(statement, 0);
-  } else if (result == SQLITE_DONE) {
-    anchorId = 1;  // nothing at or after the text: back to the first headword
-  } else {
+  found = result == SQLITE_ROW;
+  if (found) {
+    id = sqlite3_column_int(statement, 0);
+  } else if (result != SQLITE_DONE) {
     // A statement from sqlite3_prepare reports most step failures as the bare SQLITE_ERROR,
     // "SQL logic error"; finalizing hands SQLite's own reason (a damaged or replaced file) to
     // the connection, where the message reads it.
@@ -53,6 +50,27 @@ bool findAnchorId(const char* typedText, int& anchorId, DbFailure& failure) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool findAnchorId(const char* typedText, int& anchorId, DbFailure& failure) {
+  char text[SEARCH_TEXT_SIZE];
+  std::snprintf(text, sizeof text, "%s", typedText);
+  trimBlanks(text);
+  if (!text[0]) {
+    anchorId = 1;
+    return true;
+  }
+  bool found = false;
+  if (!firstIdWhere(currentTable(), ">=", text, found, anchorId, failure)) return false;
+  if (!found) anchorId = 1;  // nothing at or after the text: back to the first headword
+  return true;
+}
+
+bool hasHeadword(const char* table, const char* text, bool& found, DbFailure& failure) {
+  int id = 0;
+  return firstIdWhere(table, "=", text, found, id, failure);
 }
 
 bool loadHeadwordPage(int firstId, void (*addHeadword)(void* context, const char* name),

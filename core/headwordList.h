@@ -15,6 +15,9 @@ int anchorIndexFor(int anchorId);
 // spaces) under the table's collation; 1 for an empty text or one beyond the last headword.
 bool findAnchorId(const char* typedText, int& anchorId, DbFailure& failure);
 
+// Whether table ("en2tr" or "tr2en") has a headword equal to text under its collation.
+bool hasHeadword(const char* table, const char* text, bool& found, DbFailure& failure);
+
 // Calls addHeadword(context, name) for each of up to HEADWORD_PAGE_SIZE headwords from firstId
 // on, in id order.
 bool loadHeadwordPage(int firstId, void (*addHeadword)(void* context, const char* name),

@@ -113,3 +113,28 @@ TEST_F(HeadwordListTest, AFailedLookupSaysWhySQLiteFailed) {
                "name >= ? limit 1\nfile is not a database\nret=1",
                failure.text);
 }
+
+TEST_F(HeadwordListTest, AHeadwordIsThereWhenItsTableHoldsItUnderTheTablesCollation) {
+  struct Case {
+    const char* table;
+    const char* text;
+    bool found;
+  };
+  const Case cases[] = {
+      {"en2tr", "abacus", true},   // letter case does not count
+      {"en2tr", "ABLE", true},
+      {"en2tr", "abac", false},    // a prefix is no headword
+      {"en2tr", "a\xF0" "a\xE7", false},
+      {"tr2en", "a\xF0" "a\xE7", true},   // ağaç
+      {"tr2en", "ILIK", true},            // ılık: dotless ı is I in Turkish
+      {"tr2en", "\xDD\xD0NE", true},      // İĞNE
+      {"tr2en", "ilik", false},           // dotted i is another letter
+      {"tr2en", "zebra", false},
+  };
+  for (const Case& c : cases) {
+    bool found = !c.found;
+    DbFailure failure;
+    EXPECT_TRUE(hasHeadword(c.table, c.text, found, failure)) << failure.text;
+    EXPECT_EQ(c.found, found) << c.table << " " << c.text;
+  }
+}
