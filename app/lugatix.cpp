@@ -10,6 +10,7 @@
 #include "Logger.h"
 #include "appGlobals.h"
 #include "browser.h"
+#include "clipboardLookup.h"
 #include "closingParagraphMark.h"
 #include "credits.h"
 #include "database.h"
@@ -83,6 +84,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
   createMainControls();
   gPictureViewer.create(appInstance, mainWindow);
   setDirection(DIRECTION_EN2TR);
+  if (clipboardLookup) startClipboardLookup();
 
   SkinPoint position = readWindowPos(mainWindow);
   ShowWindow(mainWindow, showCommand);

@@ -8,7 +8,9 @@
 #include "Banner.h"
 #include "PictureViewer.h"
 #include "appGlobals.h"
+#include "clipboardLookup.h"
 #include "commandTextParse.h"
+#include "copiedText.h"
 #include "dialogs.h"
 #include "dictionary.h"
 #include "dictionaryView.h"
@@ -25,7 +27,6 @@ HCURSOR linkCursor = nullptr;
 
 namespace {
 
-constexpr int LOOKUP_TEXT_LIMIT = 32;      // characters of a selection or the clipboard used
 constexpr int SELECTION_READ_LIMIT = 4096;  // characters of a long selection read at most
 
 int hoverArea = -1;
@@ -77,7 +78,7 @@ void pasteFromClipboard() {
   wchar_t pasted[LOOKUP_TEXT_LIMIT + 1];
   SIZE_T available = GlobalSize(data) / sizeof(wchar_t);
   int length = 0;
-  while (length < LOOKUP_TEXT_LIMIT && SIZE_T(length) < available && clipboardText[length]) {
+  while (SIZE_T(length) < LOOKUP_TEXT_LIMIT && SIZE_T(length) < available && clipboardText[length]) {
     pasted[length] = clipboardText[length];
     ++length;
   }
@@ -292,6 +293,9 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       break;
     case WM_COPYDATA:
       msgCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+      return 0;
+    case WM_CLIPBOARD_UPDATE:
+      msgClipboardUpdate();
       return 0;
     case WM_NOTIFY:
       msgNotify(reinterpret_cast<const NMHDR*>(lParam));

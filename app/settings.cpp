@@ -5,6 +5,7 @@
 #include "Logger.h"
 #include "appGlobals.h"
 #include "browser.h"
+#include "clipboardLookup.h"
 #include "dialogs.h"
 #include "errors.h"
 #include "resource.h"
@@ -13,11 +14,13 @@
 
 bool useSystemTray = true;
 bool performIEIntegration = true;
+bool clipboardLookup = true;
 
 namespace {
 
 bool pendingUseSystemTray = false;
 bool pendingPerformIEIntegration = false;
+bool pendingClipboardLookup = false;
 
 // Opens "SOFTWARE\Zelvani\<class name>", creating it when missing; tells whether it was new.
 HKEY openSettingsKey(REGSAM access, bool* created = nullptr) {
@@ -57,6 +60,8 @@ void writeSettings() {
              "Could not set registry value for \"UseSystemTray\"");
   writeDword(key, L"PerformIEIntegration", performIEIntegration ? 1 : 0,
              "Could not set registry value for \"PerformIEIntegration\"");
+  writeDword(key, L"ClipboardLookup", clipboardLookup ? 1 : 0,
+             "Could not set registry value for \"ClipboardLookup\"");
   closeSettingsKey(key);
 }
 
@@ -66,6 +71,7 @@ INT_PTR CALLBACK settingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       CheckDlgButton(dialog, IDC_USE_SYSTEM_TRAY, useSystemTray ? BST_CHECKED : BST_UNCHECKED);
       CheckDlgButton(dialog, IDC_PERFORM_IE_INTEGRATION,
                      performIEIntegration ? BST_CHECKED : BST_UNCHECKED);
+      CheckDlgButton(dialog, IDC_CLIPBOARD_LOOKUP, clipboardLookup ? BST_CHECKED : BST_UNCHECKED);
       centerDialog(dialog, mainWindow);
       return TRUE;
     case WM_COMMAND:
@@ -73,6 +79,7 @@ INT_PTR CALLBACK settingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         pendingUseSystemTray = IsDlgButtonChecked(dialog, IDC_USE_SYSTEM_TRAY) == BST_CHECKED;
         pendingPerformIEIntegration =
             IsDlgButtonChecked(dialog, IDC_PERFORM_IE_INTEGRATION) == BST_CHECKED;
+        pendingClipboardLookup = IsDlgButtonChecked(dialog, IDC_CLIPBOARD_LOOKUP) == BST_CHECKED;
         EndDialog(dialog, 1);
         return TRUE;
       }
@@ -95,6 +102,8 @@ void readSettings() {
     DWORD value = 0;
     if (readDword(key, L"UseSystemTray", value)) useSystemTray = value != 0;
     if (readDword(key, L"PerformIEIntegration", value)) performIEIntegration = value != 0;
+    // Missing in the settings of an older version: on, as for a new user.
+    if (readDword(key, L"ClipboardLookup", value)) clipboardLookup = value != 0;
   }
   closeSettingsKey(key);
 }
@@ -158,6 +167,14 @@ void showSettingsDialog() {
       installBrowserMenu();
     } else {
       removeBrowserMenu();
+    }
+  }
+  if (pendingClipboardLookup != clipboardLookup) {
+    clipboardLookup = pendingClipboardLookup;
+    if (clipboardLookup) {
+      startClipboardLookup();
+    } else {
+      stopClipboardLookup();
     }
   }
   writeSettings();

@@ -54,6 +54,7 @@
 #define IDD_USAGE_GUIDE            120
 #define IDC_USE_SYSTEM_TRAY        1000
 #define IDC_PERFORM_IE_INTEGRATION 1001
+#define IDC_CLIPBOARD_LOOKUP       1002
 #define IDC_SCAN_RESULTS           1004
 #define IDC_GUIDE_TEXT             1006
 

@@ -1,0 +1,17 @@
+// Look-up from any program: the user copies a word twice in quick succession (Ctrl+C, Ctrl+C) and
+// the main window comes forward with it looked up. The main window listens to the clipboard.
+#pragma once
+
+#include <windows.h>
+
+// WM_CLIPBOARDUPDATE, sent to a clipboard listener on Windows Vista and later (the program's
+// headers name Windows XP, where the listener is missing and the look-up stays off).
+constexpr UINT WM_CLIPBOARD_UPDATE = 0x031D;
+
+// Makes the main window a clipboard listener; logs when the system cannot.
+void startClipboardLookup();
+void stopClipboardLookup();
+
+// A new clipboard content: the second copy of a word within 600 ms is looked up, in the direction
+// that has it, and the window brought forward; anything else is left alone.
+void msgClipboardUpdate();
