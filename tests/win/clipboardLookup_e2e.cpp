@@ -240,6 +240,31 @@ TEST_F(ClipboardLookup, TheWindowComesForwardFromBehindAnotherAndFromTheTaskbar)
   EXPECT_TRUE(focusInSearchBox(probe()));
 }
 
+TEST_F(ClipboardLookup, AWordCopiedTwiceWithRealKeysInNotepadIsLookedUp) {
+  std::string file = folder + "\\kelime.txt";
+  ASSERT_TRUE(writeFile(file, "transistor"));
+  markUntouched(false);
+  Child notepad;
+  ASSERT_TRUE(startChild("notepad.exe \"" + file + "\"", folder, notepad));
+  HWND editor = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    editor = findProcessWindow(notepad.id, "Notepad");
+    return editor != nullptr;
+  }, 20000)) << "no notepad";
+  SetForegroundWindow(editor);
+  ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == editor; }, 5000));
+  // Select all, then Ctrl+C twice, 200 ms apart, on the X keyboard (xdotool is a program of the
+  // machine: its end is not seen from here).
+  Child keys;
+  ASSERT_TRUE(startChild(L"Z:\\usr\\bin\\xdotool key --delay 200 ctrl+a ctrl+c ctrl+c", L"", keys));
+  CloseHandle(keys.process);
+  EXPECT_TRUE(lookedUp("transistor")) << controlText(probe().searchBox);
+  EXPECT_TRUE(isChecked(probe().en2trButton)) << "an English word, looked up in English";
+  EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == probe().main; }, 5000));
+  PostMessageW(editor, WM_CLOSE, 0, 0);
+  EXPECT_EQ(0u, waitForChildEnd(notepad, 20000));
+}
+
 // The window hidden in the notification area, and the setting: off, then on from the dialog.
 TEST(ClipboardLookupRun, FromTheNotificationAreaAndOnlyWhileTheSettingIsOn) {
   std::string folder = freshFolder("clipboard-lookup-setting");
