@@ -389,9 +389,10 @@ TEST_F(DialogsTest, UsageGuideTellsItsTopicsInOrderWithTheProgramsOwnNames) {
   const char* const topics[] = {
       "Zelvani 2006", "Kullanım Kılavuzu", "2005", "Kapat", "İngilizce", "Türkçe", "son on",
       "Tara", "Sözlük > Tarama", "en az 2 harf", "alfabetik", "Sözlük > Panodan Yapıştır",
-      "ilk 32 karakteri", "İngilizceden Türkçeye", "Türkçeden İngilizceye",
+      "ilk 32 karakteri", "Ctrl+C", "Ctrl+C'ye iki kez basınca kopyalanan kelimeyi ara",
+      "İngilizceden Türkçeye", "Türkçeden İngilizceye",
       "Zelvani: İngilizce - Türkçe", "Zelvani: Türkçe - İngilizce", "Dosya > Ayarlar",
-      "Yardım > Katkı", "Unicode olmayan programların dili", "Türkçe", "Tarvos Yayıncılık",
+      "Yardım > Katkı", "hangi dilde kurulu olursa olsun", "Türkçe", "Tarvos Yayıncılık",
       "FreeDict", "Zelvani geliştirme ekibi"};
   size_t at = 0;
   for (const char* topic : topics) {

@@ -68,7 +68,7 @@ TEST_F(GuideResource, DeclaresTheTurkishCodePageAndTurkishFonts) {
 TEST_F(GuideResource, StoresTurkishLettersAsCodePage1254Bytes) {
   // This source's texts are compiled to code page 1254.
   EXPECT_NE(std::string::npos, bytes.find("Kullanım Kılavuzu"));
-  EXPECT_NE(std::string::npos, bytes.find("Türkçe karakterlerin (ç, ğ, ı, İ, ö, ş, ü)"));
+  EXPECT_NE(std::string::npos, bytes.find("Türkçe karakterleri (ç, ğ, ı, İ, ö, ş, ü)"));
   // No UTF-8 sequence of a Turkish letter: ı ş ğ İ ü ö ç in UTF-8.
   const char* const utf8Letters[] = {"\xC4\xB1", "\xC5\x9F", "\xC4\x9F", "\xC4\xB0",
                                      "\xC3\xBC", "\xC3\xB6", "\xC3\xA7"};
