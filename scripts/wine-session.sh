@@ -74,12 +74,12 @@ wine_session_stop() {
   fi
 }
 
-# Prints the X window of a program of the session whose title is exactly title, once it is
-# there (at most 10 s); fails when it does not come.
+# Prints the X window of a program of the session whose title is exactly title (or, with
+# --class, whose X class is), once it is there (at most 10 s); fails when it does not come.
 wine_session_window() {
-  local window=""
+  local window="" field="${2:---name}"
   for _ in $(seq 1 100); do
-    window="$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)"
+    window="$(xdotool search --onlyvisible "$field" "^$1\$" 2>/dev/null | head -1 || true)"
     if [ -n "$window" ]; then
       echo "$window"
       return 0
