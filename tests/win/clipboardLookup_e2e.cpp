@@ -316,6 +316,24 @@ TEST(ClipboardLookupRun, FromTheNotificationAreaAndOnlyWhileTheSettingIsOn) {
 
   std::string log;
   EXPECT_TRUE(waitForLogText(folder, "Iki kez kopyalanan kelime araniyor: \"computer\"", 5000, log));
+
+  // Off again from the dialog: at once.
+  PostMessageW(probe.main, WM_COMMAND, IDM_SETTINGS, 0);
+  ASSERT_TRUE(waitUntil([&] {
+    settings = findProcessWindow(child.id, "#32770", "Zelvani Ayarları");
+    return settings != nullptr;
+  }, 10000));
+  box = GetDlgItem(settings, IDC_CLIPBOARD_LOOKUP);
+  EXPECT_EQ(BST_CHECKED, askWindow(box, BM_GETCHECK));
+  askWindow(box, BM_CLICK);
+  PostMessageW(settings, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(waitUntil([&] { return !IsWindow(settings); }, 5000));
+  EXPECT_TRUE(waitForLogText(folder, "Pano artik dinlenmiyor", 5000, log));
+  SendMessageW(probe.searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(UNTOUCHED));
+  Sleep(700);
+  copyTwice([] { return copyText("zebra"); }, 100);
+  Sleep(1000);
+  EXPECT_EQ("dokunulmadi", controlText(probe.searchBox));
   PostMessageW(probe.main, WM_COMMAND, IDM_EXIT, 0);
   EXPECT_EQ(0u, waitForChildEnd(child, 20000));
 }
