@@ -240,31 +240,6 @@ TEST_F(ClipboardLookup, TheWindowComesForwardFromBehindAnotherAndFromTheTaskbar)
   EXPECT_TRUE(focusInSearchBox(probe()));
 }
 
-TEST_F(ClipboardLookup, AWordCopiedTwiceWithRealKeysInNotepadIsLookedUp) {
-  std::string file = folder + "\\kelime.txt";
-  ASSERT_TRUE(writeFile(file, "transistor"));
-  markUntouched(false);
-  Child notepad;
-  ASSERT_TRUE(startChild("notepad.exe \"" + file + "\"", folder, notepad));
-  HWND editor = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    editor = findProcessWindow(notepad.id, "Notepad");
-    return editor != nullptr;
-  }, 20000)) << "no notepad";
-  SetForegroundWindow(editor);
-  ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == editor; }, 5000));
-  // Select all, then Ctrl+C twice, 200 ms apart, on the X keyboard (xdotool is a program of the
-  // machine: its end is not seen from here).
-  Child keys;
-  ASSERT_TRUE(startChild(L"Z:\\usr\\bin\\xdotool key --delay 200 ctrl+a ctrl+c ctrl+c", L"", keys));
-  CloseHandle(keys.process);
-  EXPECT_TRUE(lookedUp("transistor")) << controlText(probe().searchBox);
-  EXPECT_TRUE(isChecked(probe().en2trButton)) << "an English word, looked up in English";
-  EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == probe().main; }, 5000));
-  PostMessageW(editor, WM_CLOSE, 0, 0);
-  EXPECT_EQ(0u, waitForChildEnd(notepad, 20000));
-}
-
 // The window hidden in the notification area, and the setting: off, then on from the dialog.
 TEST(ClipboardLookupRun, FromTheNotificationAreaAndOnlyWhileTheSettingIsOn) {
   std::string folder = freshFolder("clipboard-lookup-setting");
@@ -336,4 +311,50 @@ TEST(ClipboardLookupRun, FromTheNotificationAreaAndOnlyWhileTheSettingIsOn) {
   EXPECT_EQ("dokunulmadi", controlText(probe.searchBox));
   PostMessageW(probe.main, WM_COMMAND, IDM_EXIT, 0);
   EXPECT_EQ(0u, waitForChildEnd(child, 20000));
+}
+
+// With real keys in Wine's notepad: select all, Ctrl+C twice. CTest runs this test in a test
+// process of its own (lugatix_tests_notepad): after notepad has run, Wine now and then cannot
+// read its display configuration in the process that watched it, and a later test there would
+// find a screen of no size.
+TEST(ClipboardLookupNotepad, AWordCopiedTwiceWithRealKeysIsLookedUp) {
+  std::string folder = freshFolder("clipboard-lookup-notepad");
+  ASSERT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
+  writeFixtureDictionary(folder + "\\dict.db", {{"computer", "bilgisayar"}, {"transistor", "transistör"}},
+                         {{"ağaç", "tree"}});
+  RunningProgram program;
+  ASSERT_TRUE(program.start(folder));
+  const MainWindowProbe& probe = program.probe;
+  SendMessageW(probe.tr2enButton, BM_CLICK, 0, 0);
+  SendMessageW(probe.searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(UNTOUCHED));
+
+  std::string file = folder + "\\kelime.txt";
+  ASSERT_TRUE(writeFile(file, "transistor"));
+  Child notepad;
+  ASSERT_TRUE(startChild("notepad.exe \"" + file + "\"", folder, notepad));
+  HWND editor = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    editor = findProcessWindow(notepad.id, "Notepad");
+    return editor != nullptr;
+  }, 20000)) << "no notepad";
+  // Select all, then Ctrl+C twice, 200 ms apart, on the X keyboard (xdotool is a program of the
+  // machine: its end is not seen from here). Keys that reach no window while the X focus is still
+  // on its way to notepad are pressed again, as a user would press them again.
+  bool lookedUp = false;
+  for (int attempt = 0; attempt < 3 && !lookedUp; ++attempt) {
+    SetForegroundWindow(editor);
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == editor; }, 5000));
+    Sleep(300);
+    Child keys;
+    ASSERT_TRUE(startChild(L"Z:\\usr\\bin\\xdotool key --delay 200 ctrl+a ctrl+c ctrl+c", L"", keys));
+    CloseHandle(keys.process);
+    lookedUp = waitUntil([&] {
+      return controlText(probe.searchBox) == "transistor" && displayStartsWith(probe, "transistor");
+    }, 4000);
+  }
+  EXPECT_TRUE(lookedUp) << controlText(probe.searchBox);
+  EXPECT_TRUE(isChecked(probe.en2trButton)) << "an English word, looked up in English";
+  EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == probe.main; }, 5000));
+  PostMessageW(editor, WM_CLOSE, 0, 0);
+  EXPECT_EQ(0u, waitForChildEnd(notepad, 20000));
 }

@@ -1,5 +1,7 @@
 #include "uiProbe.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -27,12 +29,25 @@ void sendInputs(std::vector<INPUT>& inputs) {
   Sleep(30);
 }
 
+// The primary screen's size. Wine now and then cannot read its display configuration for a
+// moment (its log says "Failed to read display config") and gives 0; it is asked again then.
+SIZE screenSize() {
+  for (int attempt = 0; attempt < 500; ++attempt) {
+    SIZE size = {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (size.cx > 0 && size.cy > 0) return size;
+    Sleep(10);
+  }
+  ADD_FAILURE() << "the screen has no size";
+  return SIZE{1, 1};
+}
+
 INPUT mouseInput(POINT screen, DWORD flags) {
   INPUT input = {};
   input.type = INPUT_MOUSE;
   // Absolute coordinates run from 0 to 65535 over the primary screen.
-  input.mi.dx = LONG((screen.x * 65536 + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
-  input.mi.dy = LONG((screen.y * 65536 + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
+  SIZE size = screenSize();
+  input.mi.dx = LONG((screen.x * 65536 + size.cx - 1) / size.cx);
+  input.mi.dy = LONG((screen.y * 65536 + size.cy - 1) / size.cy);
   input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
   return input;
 }
