@@ -19,4 +19,6 @@ source scripts/wine-session.sh
 trap wine_session_stop EXIT
 wine_session_start "$ROOT/build/wine-bench"
 LOCALE="${1:-tr_TR.UTF-8}"
-LANG="$LOCALE" LC_ALL="$LOCALE" timeout 300 wine build/win/bench/win/keystroke_latency.exe "$(winepath -w "$FOLDER")"
+# bench/wine-clipboard.sh runs its own probe on the same program folder.
+PROBE="${LUGATIX_LATENCY_PROBE:-keystroke_latency}"
+LANG="$LOCALE" LC_ALL="$LOCALE" timeout 300 wine "build/win/bench/win/$PROBE.exe" "$(winepath -w "$FOLDER")"

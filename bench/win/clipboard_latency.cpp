@@ -14,20 +14,8 @@
 #include <vector>
 
 #include "childProcess.h"
+#include "latency.h"
 #include "uiProbe.h"
-
-namespace {
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, size_t(fraction * values.size()))];
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -14,13 +14,10 @@
 #include <vector>
 
 #include "childProcess.h"
+#include "latency.h"
 #include "uiProbe.h"
 
 namespace {
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // One character through the system's input, without waiting.
 void sendCharacter(wchar_t character) {
@@ -31,11 +28,6 @@ void sendCharacter(wchar_t character) {
     inputs[k].ki.dwFlags = KEYEVENTF_UNICODE | (k ? KEYEVENTF_KEYUP : 0);
   }
   SendInput(2, inputs, sizeof(INPUT));
-}
-
-double percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, size_t(fraction * values.size()))];
 }
 
 }  // namespace
