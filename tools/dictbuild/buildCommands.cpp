@@ -57,6 +57,10 @@ int runFreedictCommand(const std::string& outPath, const std::string& dictdFolde
   std::fprintf(out, "  %8ld  duplicate Turkish-English pairs dropped\n", counts.duplicatePairs);
   std::fprintf(out, "  %8ld  freedict-tur-eng translations dropped: no en2tr headword\n",
                counts.unmatchedTranslations);
+  std::fprintf(out, "  %8ld  freedict-eng-tur headwords with Turkish letters in the wrong code page, "
+               "repaired\n", counts.repairedHeadwords);
+  std::fprintf(out, "  %8ld  freedict-eng-tur sense lines with Turkish letters in the wrong code page, "
+               "repaired\n", counts.repairedSenses);
   printReport(report, out);
   std::fprintf(out, "time: %.2f s\n", secondsSince(start));
   return EXIT_DONE;

@@ -7,6 +7,7 @@
 #include "cp1254.h"
 #include "dictdFiles.h"
 #include "headword.h"
+#include "misdecodedTurkish.h"
 #include "rtfText.h"
 #include "senseParts.h"
 
@@ -148,6 +149,11 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
   for (const DictdEntry& entry : file.entries) {
     if (!parseEntry(file, entry, parsed, error)) return false;
     ++counts.englishEntries;
+    // The pronunciation stays as it is: there ð is the sound of "the".
+    if (repairMisdecodedTurkish(parsed.headword)) ++counts.repairedHeadwords;
+    for (std::string& sense : parsed.senses) {
+      if (repairMisdecodedTurkish(sense)) ++counts.repairedSenses;
+    }
     bool fatal;
     if (!takeHeadword(file, entry, parsed.headword, headword, fatal, report, error)) {
       if (fatal) return false;

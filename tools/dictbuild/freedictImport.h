@@ -13,6 +13,8 @@ struct FreedictCounts {
   long invertedPairs = 0;      // tr2en rows from inverting eng-tur
   long duplicatePairs = 0;     // pairs already present
   long unmatchedTranslations = 0;  // tur-eng translations that are no en2tr headword
+  long repairedHeadwords = 0;  // eng-tur headwords whose Turkish letters were put back
+  long repairedSenses = 0;     // eng-tur sense lines whose Turkish letters were put back
 };
 
 // Reads folder/freedict-eng-tur.{index,dict.dz} and folder/freedict-tur-eng.{index,dict.dz};

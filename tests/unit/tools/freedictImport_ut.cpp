@@ -15,12 +15,13 @@ const std::vector<DictdFixtureEntry> ENGLISH_TURKISH = {
     {"turkey", u8"Turkey /tˈɜːki/\n1. Türkiye\n"},
     {"turkey", u8"turkey /tˈɜːki/\n1. hindi\n"},
     {"watch", u8"watch /wˈɒtʃ/\n1. kol saati, saat\n2. nöbet. on watch nöbette.\n"},
-    {"deviant deviate", u8"deviant devýate /dˈiːvɪənt/\n1. sapkın\n"},
+    // Turkish letters that went through the wrong code page (ý for ı), put back; not in the
+    // pronunciation, where ð is a sound.
+    {"deviant deviate", u8"deviant devýate /ðˈiːvɪənt/\n1. sapkýn\n"},
     {"book", u8"book /bˈʊk/\n1. kitap, Ali'nin kitabı\n"},
     {"ab", u8"ab /ˈab/\n1. (kıs.) able-bodied seaman.\n"
            u8"2. birinci, her bir, 3 kere, çok çok çok uzun bir ifade\n"},
 };
-const std::size_t SKIPPED_ENTRY = 6;
 
 const std::vector<DictdFixtureEntry> TURKISH_ENGLISH = {
     {"saat", u8"saat /saˈat/\nhour, o'clock, watch.\n"},
@@ -50,19 +51,21 @@ TEST_F(FreedictImport, StoresOneRowPerEnglishEntryInCollationOrder) {
   std::vector<std::string> names;
   for (const StoredRow& row : rows) names.push_back(row.name);
   // Turkey and turkey are equal under EN_NoCase: they keep the file's order.
-  EXPECT_EQ((std::vector<std::string>{"ab", "apple", "book", "clock", "o'clock", "Turkey",
-                                      "turkey", "watch"}),
+  EXPECT_EQ((std::vector<std::string>{"ab", "apple", "book", "clock", "deviant dev\xFD" "ate",
+                                      "o'clock", "Turkey", "turkey", "watch"}),
             names);
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ((long long)(i + 1), rows[i].id);
 }
 
 TEST_F(FreedictImport, WritesPronunciationAndSensesAsParagraphs) {
   std::vector<StoredRow> rows = readRows(db, "en2tr");
-  ASSERT_EQ(8u, rows.size());
+  ASSERT_EQ(9u, rows.size());
   // ˈ U+02C8 and ə U+0259 have no byte in code page 1254; ğ and ı have.
   EXPECT_EQ("/\\u712?ap\\u601?l/\\par 1. elma\\par 2. elma a\xF0" "ac\xFD", rows[1].text);
   EXPECT_EQ("/\\u601?\\u712?kl\\u594?k/\\par 1. saate g\xF6re. It' one o'clock. Saat bir.",
-            rows[4].text);
+            rows[5].text);
+  // ð stays in the pronunciation (as its RTF escape, 240); the sense has its ı back.
+  EXPECT_EQ("/\\u240?\\u712?i\\u720?v\\u618?\\u601?nt/\\par 1. sapk\xFDn", rows[4].text);
   EXPECT_EQ(storedDesc(rows[1].text), rows[1].desc);  // enciphered with its trailing byte
 }
 
@@ -80,7 +83,8 @@ TEST_F(FreedictImport, PairsTurkishWordsWithEnglishHeadwordsOnly) {
       {"her bir", "ab"},             {"hindi", "Turkey"}, {"kitap", "book"},
       {"kol saati", "watch"},        {"n\xF6" "bet", "watch"},
       {"saat", "o'clock"},           {"saat", "watch"},   {"saat", "clock"},
-      {"saate g\xF6re", "o'clock"},  {"T\xFCrkiye", "Turkey"},
+      {"saate g\xF6re", "o'clock"},  {"sapk\xFDn", "deviant dev\xFD" "ate"},
+      {"T\xFCrkiye", "Turkey"},
   };
   std::vector<StoredRow> rows = readRows(db, "tr2en");
   ASSERT_EQ(sizeof expected / sizeof expected[0], rows.size());
@@ -90,20 +94,20 @@ TEST_F(FreedictImport, PairsTurkishWordsWithEnglishHeadwordsOnly) {
     EXPECT_EQ(std::string(expected[i].english), rows[i].text) << i;
   }
   EXPECT_NE(std::string::npos, run.out.find("4  tr2en rows from freedict-tur-eng")) << run.out;
-  EXPECT_NE(std::string::npos, run.out.find("11  tr2en rows from inverting")) << run.out;
+  EXPECT_NE(std::string::npos, run.out.find("12  tr2en rows from inverting")) << run.out;
   EXPECT_NE(std::string::npos, run.out.find("4  duplicate Turkish-English pairs")) << run.out;
   EXPECT_NE(std::string::npos, run.out.find("2  freedict-tur-eng translations dropped"))
       << run.out;
 }
 
-TEST_F(FreedictImport, ReportsTheSkippedHeadwordWithFileAndLine) {
-  std::string expected = folder.file("freedict-eng-tur.dict.dz") + ":" +
-                         std::to_string(englishLines[SKIPPED_ENTRY]) +
-                         u8": headword \"deviant devýate\" skipped: character U+00FD outside "
-                         u8"code page 1254";
-  EXPECT_NE(std::string::npos, run.out.find(expected)) << run.out;
+TEST_F(FreedictImport, PutsBackTurkishLettersDecodedInTheWrongCodePage) {
+  EXPECT_EQ(std::string::npos, run.out.find("skipped")) << run.out;
   EXPECT_NE(std::string::npos,
-            run.out.find("1  headwords skipped: character outside code page 1254"));
+            run.out.find("1  freedict-eng-tur headwords with Turkish letters in the wrong code page"))
+      << run.out;
+  EXPECT_NE(std::string::npos,
+            run.out.find("1  freedict-eng-tur sense lines with Turkish letters in the wrong code"))
+      << run.out;
 }
 
 // The program itself: a Turkish entry shows the English entry its text names, found by
@@ -127,7 +131,7 @@ TEST_F(FreedictImport, TheProgramShowsTheEnglishEntryOfATurkishOne) {
 TEST_F(FreedictImport, BuildsADatabaseThatPassesTheCheck) {
   ToolRun check = runTool({"check", db});
   EXPECT_EQ(0, check.exitCode) << check.out << check.err;
-  EXPECT_NE(std::string::npos, check.out.find("en2tr 8 rows, 0 problems; tr2en 15 rows, 0 problems"))
+  EXPECT_NE(std::string::npos, check.out.find("en2tr 9 rows, 0 problems; tr2en 16 rows, 0 problems"))
       << check.out;
   EXPECT_EQ(std::string::npos, check.out.find("warning")) << check.out;
   EXPECT_NE(std::string::npos, run.out.find("time: ")) << run.out;
