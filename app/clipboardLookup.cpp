@@ -5,13 +5,13 @@
 
 #include "Logger.h"
 #include "appGlobals.h"
+#include "clipboardText.h"
 #include "copiedText.h"
 #include "database.h"
 #include "dictionaryView.h"
 #include "doubleCopy.h"
 #include "headwordList.h"
 #include "mainWindow.h"
-#include "textCodePage.h"
 
 namespace {
 
@@ -28,30 +28,6 @@ ListenerCall listenerCall(const char* name) {
               : nullptr;
 }
 
-// The clipboard's Unicode text in code page 1254, read no further than a word can reach: one
-// character more than COPIED_TEXT_LIMIT tells a longer text. The data is another program's: it is
-// read within its size.
-bool readCopiedText(std::string& text) {
-  // The copying program has closed the clipboard before the update comes; another listener may
-  // be reading it just now.
-  bool opened = false;
-  for (int attempt = 0; attempt < 5 && !(opened = OpenClipboard(mainWindow)); ++attempt) Sleep(10);
-  if (!opened) return false;
-  HANDLE data = GetClipboardData(CF_UNICODETEXT);
-  const wchar_t* copied = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
-  if (copied) {
-    SIZE_T available = GlobalSize(data) / sizeof(wchar_t);
-    std::wstring wide;
-    while (wide.size() <= COPIED_TEXT_LIMIT && wide.size() < available && copied[wide.size()]) {
-      wide.push_back(copied[wide.size()]);
-    }
-    GlobalUnlock(data);
-    text = cp1254FromWide(wide.c_str());
-  }
-  CloseClipboard();
-  return copied != nullptr;
-}
-
 // Why the clipboard holds nothing to compare as text, or null when it holds a text (in text).
 const char* readCopy(std::string& text) {
   HWND owner = GetClipboardOwner();
@@ -61,11 +37,10 @@ const char* readCopy(std::string& text) {
   if (ownerProcess == GetCurrentProcessId()) return "programin kendi kopyasi";
   if (IsClipboardFormatAvailable(CF_HDROP)) return "dosya listesi";
   if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) return "metin degil";
-  if (!readCopiedText(text)) return "pano okunamadi";
+  // One character more than a word may have tells a longer text.
+  if (!readClipboardText(COPIED_TEXT_LIMIT + 1, text)) return "pano okunamadi";
   return nullptr;
 }
-
-const char* tableOf(int direction) { return direction == DIRECTION_EN2TR ? "en2tr" : "tr2en"; }
 
 // The current direction, unless the word is no headword there and is one in the other direction;
 // a word with a letter only Turkish has is Turkish.
@@ -73,11 +48,11 @@ int directionFor(const char* word) {
   if (hasTurkishLetters(word)) return DIRECTION_TR2EN;
   static DbFailure failure;
   bool here = false;
-  if (!hasHeadword(tableOf(currentDirection), word, here, failure)) failDatabase(failure);
+  if (!hasHeadword(directionTable(currentDirection), word, here, failure)) failDatabase(failure);
   if (here) return currentDirection;
   int other = currentDirection == DIRECTION_EN2TR ? DIRECTION_TR2EN : DIRECTION_EN2TR;
   bool there = false;
-  if (!hasHeadword(tableOf(other), word, there, failure)) failDatabase(failure);
+  if (!hasHeadword(directionTable(other), word, there, failure)) failDatabase(failure);
   return there ? other : currentDirection;
 }
 

@@ -4,11 +4,13 @@
 #include <shellapi.h>
 
 #include <cstring>
+#include <string>
 
 #include "Banner.h"
 #include "PictureViewer.h"
 #include "appGlobals.h"
 #include "clipboardLookup.h"
+#include "clipboardText.h"
 #include "commandTextParse.h"
 #include "copiedText.h"
 #include "dialogs.h"
@@ -67,29 +69,13 @@ void lookUpSelection(int direction) {
 void pasteFromClipboard() {
   // The Unicode text: the system offers it also for text another program placed in its own
   // code page, converted from that code page (the clipboard's locale), which only it knows.
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(mainWindow)) return;
-  HANDLE data = GetClipboardData(CF_UNICODETEXT);
-  const wchar_t* clipboardText = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
-  if (!clipboardText) {
-    CloseClipboard();
+  std::string text;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !readClipboardText(LOOKUP_TEXT_LIMIT, text)) {
     return;
   }
-  // The data is another program's: read within its size, and no further than the look-up uses.
-  wchar_t pasted[LOOKUP_TEXT_LIMIT + 1];
-  SIZE_T available = GlobalSize(data) / sizeof(wchar_t);
-  int length = 0;
-  while (SIZE_T(length) < LOOKUP_TEXT_LIMIT && SIZE_T(length) < available && clipboardText[length]) {
-    pasted[length] = clipboardText[length];
-    ++length;
-  }
-  pasted[length] = L'\0';
-  GlobalUnlock(data);
-  CloseClipboard();
-  char text[LOOKUP_TEXT_LIMIT + 1];
-  cp1254FromWide(pasted, text, sizeof text);
   // Setting the text does not raise the box's edit-change notification everywhere (not under
   // Wine): the pasted text is looked up here, as if typed.
-  lookUpText(text);
+  lookUpText(text.c_str());
 }
 
 void handleSkinClick(int x, int y) {

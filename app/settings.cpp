@@ -65,6 +65,17 @@ void writeSettings() {
   closeSettingsKey(key);
 }
 
+// A setting the dialog changed takes effect at once: turned on or off as it now stands.
+void applySetting(bool& setting, bool chosen, void (*turnOn)(), void (*turnOff)()) {
+  if (chosen == setting) return;
+  setting = chosen;
+  if (setting) {
+    turnOn();
+  } else {
+    turnOff();
+  }
+}
+
 INT_PTR CALLBACK settingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
@@ -153,29 +164,9 @@ void showSettingsDialog() {
                       0) != 1) {
     return;
   }
-  if (pendingUseSystemTray != useSystemTray) {
-    useSystemTray = pendingUseSystemTray;
-    if (useSystemTray) {
-      addTrayIcon();
-    } else {
-      removeTrayIcon();
-    }
-  }
-  if (pendingPerformIEIntegration != performIEIntegration) {
-    performIEIntegration = pendingPerformIEIntegration;
-    if (performIEIntegration) {
-      installBrowserMenu();
-    } else {
-      removeBrowserMenu();
-    }
-  }
-  if (pendingClipboardLookup != clipboardLookup) {
-    clipboardLookup = pendingClipboardLookup;
-    if (clipboardLookup) {
-      startClipboardLookup();
-    } else {
-      stopClipboardLookup();
-    }
-  }
+  applySetting(useSystemTray, pendingUseSystemTray, addTrayIcon, removeTrayIcon);
+  applySetting(performIEIntegration, pendingPerformIEIntegration, installBrowserMenu,
+               removeBrowserMenu);
+  applySetting(clipboardLookup, pendingClipboardLookup, startClipboardLookup, stopClipboardLookup);
   writeSettings();
 }

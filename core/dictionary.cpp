@@ -11,9 +11,11 @@
 sqlite3* dictionaryDb = nullptr;
 int currentDirection = 0;
 
-const char* currentTable() {
-  return currentDirection == DIRECTION_EN2TR ? "en2tr" : "tr2en";
+const char* directionTable(int direction) {
+  return direction == DIRECTION_EN2TR ? "en2tr" : "tr2en";
 }
+
+const char* currentTable() { return directionTable(currentDirection); }
 
 void formatFailure(DbFailure& failure, const char* format, ...) {
   va_list args;

@@ -19,7 +19,9 @@ struct DbFailure {
 extern sqlite3* dictionaryDb;
 extern int currentDirection;  // 0 until start-up selects DIRECTION_EN2TR
 
-// "en2tr" when the direction is 1, otherwise "tr2en".
+// "en2tr" for DIRECTION_EN2TR, otherwise "tr2en".
+const char* directionTable(int direction);
+// The table of the current direction.
 const char* currentTable();
 
 // Opens the database at utf8Path (path is the same in code page 1254, for messages), registers
