@@ -208,9 +208,14 @@ TEST_F(AnyCodePage, AWordSelectedInTheEntryIsLookedUpWithItsLetters) {
   typeAndLand("İzm", "İzmir");
   // Double-click the headword at the top of the entry: it is selected and the menu opens on
   // the release; the second item looks it up from Turkish.
-  clickAt(clientToScreen(probe().display, 20, 16), true);
-  ASSERT_TRUE(waitUntil([&] { return findProcessWindow(program.child.id, "#32768") != nullptr; },
-                        5000)) << "no menu for the selected word";
+  // A double click that Wine does not deliver whole is given again, as a user would.
+  bool menu = false;
+  for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+    Sleep(GetDoubleClickTime() + 100);  // no click here makes a double click with one before
+    clickAt(clientToScreen(probe().display, 20, 16), true);
+    menu = waitUntil([&] { return findProcessWindow(program.child.id, "#32768") != nullptr; }, 3000);
+  }
+  ASSERT_TRUE(menu) << "no menu for the selected word";
   pressKey(VK_DOWN);
   pressKey(VK_DOWN);
   pressKey(VK_RETURN);
