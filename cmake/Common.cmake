@@ -57,3 +57,15 @@ else()
   add_library(sqlite3 INTERFACE)
   target_link_libraries(sqlite3 INTERFACE SQLite::SQLite3)
 endif()
+
+# Hunspell, for the stems of inflected words: its library from Debian's source package, built the
+# same way for both builds (scripts/setup.sh fetches it).
+set(LUGATIX_HUNSPELL_DIR "${CMAKE_SOURCE_DIR}/build/deps/hunspell" CACHE PATH "Folder holding Hunspell's library sources")
+if(NOT EXISTS "${LUGATIX_HUNSPELL_DIR}/hunspell.cxx")
+  message(FATAL_ERROR "hunspell.cxx not found in ${LUGATIX_HUNSPELL_DIR}: run scripts/setup.sh first")
+endif()
+file(GLOB LUGATIX_HUNSPELL_SOURCES "${LUGATIX_HUNSPELL_DIR}/*.cxx")
+add_library(hunspell STATIC EXCLUDE_FROM_ALL ${LUGATIX_HUNSPELL_SOURCES})
+target_include_directories(hunspell SYSTEM PUBLIC "${LUGATIX_HUNSPELL_DIR}")
+target_compile_definitions(hunspell PUBLIC HUNSPELL_STATIC)
+target_compile_options(hunspell PRIVATE -w -O2)

@@ -14,6 +14,7 @@ PACKAGES=(
   libsqlite3-dev libgtest-dev googletest libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev
   dict-freedict-eng-tur dict-freedict-tur-eng
+  hunspell-tr hunspell-en-us
   dpkg-dev tcl locales procps python3 time
   nodejs
 )
@@ -29,7 +30,8 @@ if [ "$have_i386" = 0 ]; then
   dpkg --add-architecture i386
 fi
 
-# A deb-src entry for the same archive, so that the SQLite source package can be fetched.
+# A deb-src entry for the same archive, so that the SQLite and Hunspell source packages can be
+# fetched.
 SRC_LIST=/etc/apt/sources.list.d/lugatix-src.sources
 if [ ! -f "$SRC_LIST" ]; then
   cat > "$SRC_LIST" <<'SRC'
@@ -72,5 +74,22 @@ if [ ! -s "$DEPS/sqlite/sqlite3.c" ]; then
   (cd "$srcdir/bld" && ../configure --quiet >/dev/null && make -s sqlite3.c >/dev/null)
   cp "$srcdir/bld/sqlite3.c" "$srcdir/bld/sqlite3.h" "$DEPS/sqlite/"
   rm -rf "$DEPS/sqlite-src"
+fi
+# Hunspell's library for both builds, from Debian's source package, cached in the build tree.
+# It opens a UTF-8 path starting with \\?\ as a wide path only for Microsoft's compiler; mingw's
+# library opens wide paths too, so the Windows build is given that branch and reads its
+# dictionaries from a folder whose name the ANSI code page cannot spell.
+if [ ! -s "$DEPS/hunspell/hunspell.cxx" ]; then
+  echo "setup: fetching Hunspell from Debian's source package"
+  rm -rf "$DEPS/hunspell-src" && mkdir -p "$DEPS/hunspell-src"
+  (cd "$DEPS/hunspell-src" && apt-get source -qq hunspell >/dev/null 2>&1 || { apt-get update -qq && apt-get source -qq hunspell >/dev/null; })
+  srcdir="$(find "$DEPS/hunspell-src" -maxdepth 1 -mindepth 1 -type d -name 'hunspell-*' | head -1)"
+  sed -i 's/^#if defined(_WIN32) && defined(_MSC_VER)$/#if defined(_WIN32)/' "$srcdir/src/hunspell/csutil.cxx"
+  grep -q '^#if defined(_WIN32)$' "$srcdir/src/hunspell/csutil.cxx" || { echo "setup: Hunspell's csutil.cxx has changed" >&2; exit 1; }
+  rm -rf "$DEPS/hunspell.tmp" && mkdir -p "$DEPS/hunspell.tmp"
+  cp "$srcdir"/src/hunspell/*.cxx "$srcdir"/src/hunspell/*.hxx "$srcdir"/src/hunspell/hunspell.h \
+     "$srcdir"/src/hunspell/hunvisapi.h "$srcdir"/COPYING* "$DEPS/hunspell.tmp/"
+  rm -rf "$DEPS/hunspell" && mv "$DEPS/hunspell.tmp" "$DEPS/hunspell"
+  rm -rf "$DEPS/hunspell-src"
 fi
 echo "setup: ready"

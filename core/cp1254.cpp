@@ -132,3 +132,16 @@ bool cp1254ToUtf8(const char* text, std::size_t length, std::string& out) {
   }
   return complete;
 }
+
+bool utf8ToCp1254(const char* text, std::size_t length, std::string& out) {
+  out.clear();
+  std::size_t position = 0;
+  while (position < length) {
+    std::uint32_t character;
+    if (!nextUtf8(text, length, position, character)) return false;
+    int byte = unicodeToCp1254(character);
+    if (byte < 0) return false;
+    out += char(byte);
+  }
+  return true;
+}

@@ -25,3 +25,6 @@ bool isValidUtf8(const char* text, std::size_t length, std::size_t& badOffset);
 
 // Code page 1254 bytes as UTF-8; an undefined byte becomes U+FFFD and makes the result false.
 bool cp1254ToUtf8(const char* text, std::size_t length, std::string& out);
+
+// UTF-8 as code page 1254 bytes; false on invalid UTF-8 or a character the code page lacks.
+bool utf8ToCp1254(const char* text, std::size_t length, std::string& out);

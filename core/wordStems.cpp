@@ -1,0 +1,75 @@
+#include "wordStems.h"
+
+#include <hunspell.hxx>
+
+#include <algorithm>
+#include <cstring>
+
+#include "cp1254.h"
+#include "langnum.hxx"
+#include "turkishEndings.h"
+
+bool loadWordStemmer(const char* affPath, const char* dicPath, WordStemmer& stemmer,
+                     std::string& failure) {
+  freeWordStemmer(stemmer);
+  Hunspell* hunspell = new Hunspell(affPath, dicPath);
+  // Hunspell reports a file it cannot read only on the console; a dictionary that gave no
+  // encoding and stems nothing was not read.
+  if (hunspell->get_dict_encoding() != "UTF-8") {
+    failure = "sozluk UTF-8 degil ya da okunamadi (" + hunspell->get_dict_encoding() + ")";
+    delete hunspell;
+    return false;
+  }
+  stemmer.hunspell = hunspell;
+  return true;
+}
+
+namespace {
+
+// Hunspell's stems of a code page 1254 text, in code page 1254 and Hunspell's order.
+std::vector<std::string> hunspellStems(Hunspell& hunspell, const std::string& word) {
+  std::vector<std::string> stems;
+  std::string utf8;
+  if (!cp1254ToUtf8(word.data(), word.size(), utf8)) return stems;
+  for (const std::string& found : hunspell.stem(utf8)) {
+    std::string stem;
+    if (utf8ToCp1254(found.data(), found.size(), stem) && !stem.empty()) stems.push_back(stem);
+  }
+  return stems;
+}
+
+bool isKnownRoot(Hunspell& hunspell, const std::string& text) {
+  std::vector<std::string> stems = hunspellStems(hunspell, text);
+  return std::find(stems.begin(), stems.end(), text) != stems.end();
+}
+
+}  // namespace
+
+void freeWordStemmer(WordStemmer& stemmer) {
+  delete stemmer.hunspell;
+  stemmer.hunspell = nullptr;
+}
+
+WordStems wordStems(WordStemmer& stemmer, const char* word) {
+  WordStems result;
+  if (!stemmer.hunspell || !word[0] || std::strpbrk(word, "? \t\r\n")) return result;
+  std::vector<std::string>& stems = result.stems;
+  for (const std::string& stem : hunspellStems(*stemmer.hunspell, word)) {
+    if (stem != word && std::find(stems.begin(), stems.end(), stem) == stems.end()) {
+      stems.push_back(stem);
+    }
+  }
+  // Longest first; among stems of one length Hunspell's order.
+  std::stable_sort(stems.begin(), stems.end(),
+                   [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  if (stemmer.hunspell->get_langnum() == LANG_tr) {
+    for (const std::string& root : rootsBeforeNounEnding(word)) {
+      if (!stems.empty() && root.size() <= stems[0].size()) break;
+      if (isKnownRoot(*stemmer.hunspell, root)) {
+        result.nounRoot = root;
+        break;
+      }
+    }
+  }
+  return result;
+}
