@@ -116,6 +116,6 @@ void msgClipboardUpdate() {
   std::snprintf(line, sizeof line, "Iki kez kopyalanan kelime araniyor: \"%s\"", word);
   gLogger->log(line, LOG_HERE);
   setDirection(directionFor(word));
-  lookUpText(word);
+  lookUpWord(word);
   bringForward();
 }

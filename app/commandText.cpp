@@ -10,5 +10,5 @@ void applyCommandText(const char* text) {
   LookUpRequest request;
   if (!parseCommandText(command, request)) return;
   setDirection(request.direction);
-  lookUpText(request.text);
+  lookUpWord(request.text);
 }

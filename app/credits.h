@@ -4,3 +4,5 @@
 #define CREDIT_SOFTWARE     "Yazılım: Zelvani geliştirme ekibi <destek@zelvani.com.tr>"
 #define CREDIT_DICTIONARY   "Sözlük: FreeDict İngilizce-Türkçe ve Türkçe-İngilizce sözlükleri (freedict.org, GNU GPL)"
 #define CREDIT_DISTRIBUTION "Dağıtım: Tarvos Yayıncılık"
+// Shown in the credits text only: the start-up log keeps its three credit lines.
+#define CREDIT_MORPHOLOGY   "Kelime kökleri: Hunspell ve hunspell-tr, hunspell-en-us sözlükleri (MPL, LGPL)"

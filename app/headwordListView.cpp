@@ -5,9 +5,11 @@
 #include "database.h"
 #include "dictionaryView.h"
 #include "headwordList.h"
+#include "inflectedLookup.h"
 #include "mainWindow.h"
 #include "resource.h"
 #include "textCodePage.h"
+#include "trimBlanks.h"
 
 namespace {
 
@@ -56,6 +58,26 @@ void setDirection(int direction) {
 void lookUpText(const char* text) {
   SetWindowTextW(searchBox, wideFrom1254(text).c_str());
   lookUpSearchText();
+}
+
+void lookUpWord(const char* text) {
+  std::string headword = inflectedHeadword(text);
+  lookUpText(headword.empty() ? text : headword.c_str());
+}
+
+bool isEnterInSearchBox(const MSG& message) {
+  return message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+         GetParent(message.hwnd) == searchBox &&
+         !SendMessageW(searchBox, CB_GETDROPPEDSTATE, 0, 0);
+}
+
+void lookUpEnteredWord() {
+  static wchar_t shown[SEARCH_TEXT_SIZE];
+  GetWindowTextW(searchBox, shown, SEARCH_TEXT_SIZE);
+  static char typed[SEARCH_TEXT_SIZE];
+  cp1254FromWide(shown, typed, SEARCH_TEXT_SIZE);
+  trimBlanks(typed);
+  if (typed[0]) lookUpWord(typed);
 }
 
 void lookUpSearchText() {

@@ -17,6 +17,7 @@
 #include "dictionaryView.h"
 #include "entryDocument.h"
 #include "errors.h"
+#include "inflectedLookup.h"
 #include "mainWindow.h"
 #include "mainWndProc.h"
 #include "richText.h"
@@ -93,6 +94,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
   setDragStart(position);
   showCredits();  // entry 1 stays loaded in the list, but the user first sees the credits
   applyCommandText(commandLine.c_str());
+  startLoadingStemmers();
 
   HACCEL accelerators = LoadAcceleratorsW(appInstance, MAKEINTRESOURCEW(IDR_ACCELERATOR));
   if (!accelerators) fatalError("Can not load accelerator table resource");
@@ -100,6 +102,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
   // The W forms all through: a typed letter reaches the Unicode controls as UTF-16, whatever the
   // system's code page.
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Enter in the search box looks its text up as a word handed over; the edit would only beep.
+    if (isEnterInSearchBox(message)) {
+      lookUpEnteredWord();
+      continue;
+    }
     // F1 reaches the main window as the About command whichever control has the focus.
     if (!TranslateAcceleratorW(mainWindow, accelerators, &message)) {
       TranslateMessage(&message);
@@ -159,7 +166,8 @@ void showCredits() {
                  "{\\rtf\\ansicpg1254\\fs8\\par\\b\\fs24 Zelvani 2006\\b0\\par "
                  "\\fs18 İngilizce-Türkçe / Türkçe-İngilizce Teknik Sözlük\\par "
                  "Sürüm 2.04 Build 147\\par\\par "
-                 "\\fs16 " CREDIT_SOFTWARE "\\par " CREDIT_DICTIONARY "\\par " CREDIT_DISTRIBUTION
+                 "\\fs16 " CREDIT_SOFTWARE "\\par " CREDIT_DICTIONARY "\\par " CREDIT_MORPHOLOGY
+                 "\\par " CREDIT_DISTRIBUTION
                  "\\par\\par\\i Aradığınız kelimeyi yukarıdaki kutuya yazmaya başlayın: "
                  "liste her harfte kelimenin yerine gelir.\\i0\\par}");
 }

@@ -16,6 +16,7 @@
 #include "dialogs.h"
 #include "dictionary.h"
 #include "dictionaryView.h"
+#include "inflectedLookup.h"
 #include "links.h"
 #include "mainWindow.h"
 #include "resource.h"
@@ -63,7 +64,7 @@ void lookUpSelection(int direction) {
   if (!text[0]) return;
   text[std::strlen(text) > LOOKUP_TEXT_LIMIT ? LOOKUP_TEXT_LIMIT : std::strlen(text)] = '\0';
   setDirection(direction);
-  lookUpText(text);
+  lookUpWord(text);
 }
 
 void pasteFromClipboard() {
@@ -74,8 +75,8 @@ void pasteFromClipboard() {
     return;
   }
   // Setting the text does not raise the box's edit-change notification everywhere (not under
-  // Wine): the pasted text is looked up here, as if typed.
-  lookUpText(text.c_str());
+  // Wine): the pasted text is looked up here, as a word handed over.
+  lookUpWord(text.c_str());
 }
 
 void handleSkinClick(int x, int y) {
@@ -282,6 +283,9 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_CLIPBOARD_UPDATE:
       msgClipboardUpdate();
+      return 0;
+    case WM_STEMMERS_LOADED:
+      acceptLoadedStemmers(lParam);
       return 0;
     case WM_NOTIFY:
       msgNotify(reinterpret_cast<const NMHDR*>(lParam));

@@ -22,6 +22,16 @@ cp build/win/app/lugatix.exe build/dict.db dist/
 bash scripts/make-demo-pictures.sh dist/resim >/dev/null
 # The banner set that rotates in the window's banner frame.
 bash scripts/make-demo-banners.sh dist/banner >/dev/null
+# Debian's Hunspell dictionaries, for the stems of inflected words handed over, with the
+# licenses of the dictionaries and of Hunspell's library in the program.
+mkdir -p dist/hunspell
+cp /usr/share/hunspell/tr_TR.aff /usr/share/hunspell/tr_TR.dic /usr/share/hunspell/en_US.aff \
+   /usr/share/hunspell/en_US.dic dist/hunspell/
+cp /usr/share/doc/hunspell-tr/copyright dist/hunspell/tr_TR-copyright.txt
+cp /usr/share/doc/hunspell-en-us/copyright dist/hunspell/en_US-copyright.txt
+for license in build/deps/hunspell/COPYING*; do
+  cp "$license" "dist/hunspell/Hunspell-$(basename "$license").txt"
+done
 
 had_display="${DISPLAY:-}"
 source scripts/wine-session.sh

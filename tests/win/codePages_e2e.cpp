@@ -303,7 +303,7 @@ TEST_F(AnyCodePage, DialogsMessageBoxesAndTooltipsShowTheirTurkishTexts) {
 }
 
 // The program in a folder whose name holds letters of any language: it finds its dictionary,
-// writes its log, shows its pictures and loads its banners there. The folder is laid out under a
+// writes its log, shows its pictures, loads its banners and its Hunspell dictionaries there. The folder is laid out under a
 // plain name and renamed, as an installer would have named it.
 TEST(AnyCodePageFolder, TheProgramRunsFromAFolderOfAnyLetters) {
   struct Folder {
@@ -325,6 +325,7 @@ TEST(AnyCodePageFolder, TheProgramRunsFromAFolderOfAnyLetters) {
     }
     prepareProgramFolder(plain);
     copyDemoBanners(plain);
+    copyHunspellDictionaries(plain);
     ASSERT_TRUE(MoveFileW(toWide(plain).c_str(), named.c_str()));
 
     writePlainRunSettings();
@@ -335,6 +336,12 @@ TEST(AnyCodePageFolder, TheProgramRunsFromAFolderOfAnyLetters) {
     bringToFront(probe);
     typeText("İzm");
     EXPECT_NE(nullptr, waitForWindow(child.id, "#32770", "İzmir")) << "no picture";
+    // The log is read where the program writes it, its folder's name in UTF-16.
+    EXPECT_TRUE(waitUntil([&] {
+      std::string bytes;
+      return readFileW(named + L"\\lugatix.log", bytes) &&
+             bytes.find(STEMMERS_LOADED_LINE) != std::string::npos;
+    }, 60000)) << "the Hunspell dictionaries did not load";
     PostMessageW(probe.main, WM_COMMAND, IDM_EXIT, 0);
     EXPECT_EQ(0u, waitForChildEnd(child, 20000));
 

@@ -41,6 +41,16 @@ void copyDemoBanners(const std::string& folder) {
   }
 }
 
+void copyHunspellDictionaries(const std::string& folder) {
+  std::string to = folder + "\\hunspell\\";
+  CreateDirectoryA(to.c_str(), nullptr);
+  for (const char* name : {"tr_TR.aff", "tr_TR.dic", "en_US.aff", "en_US.dic"}) {
+    EXPECT_TRUE(CopyFileA((std::string("Z:\\usr\\share\\hunspell\\") + name).c_str(),
+                          (to + name).c_str(), FALSE))
+        << name << ": is hunspell-tr and hunspell-en-us installed?";
+  }
+}
+
 bool RunningProgram::start(const std::string& folder) {
   writePlainRunSettings();
   return startChild("\"" + folder + "\\lugatix.exe\"", folder, child) &&

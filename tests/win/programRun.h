@@ -12,6 +12,13 @@ std::string programFolder(const std::string& name);
 // The demo banner set that the build makes beside the test program, copied into folder\banner.
 void copyDemoBanners(const std::string& folder);
 
+// Debian's Hunspell dictionaries (hunspell-tr, hunspell-en-us) copied into folder\hunspell, as
+// the run command lays them out beside the program.
+void copyHunspellDictionaries(const std::string& folder);
+
+// The log line of the dictionaries loaded, both of them.
+constexpr char STEMMERS_LOADED_LINE[] = "> Hunspell sozlukleri yuklendi (tr_TR en_US), ";
+
 // The run's log, lugatix.log in folder (empty when there is none).
 std::string logOf(const std::string& folder);
 

@@ -56,8 +56,9 @@ std::string freshFolder(const std::string& name) {
   return folder;
 }
 
-bool readFile(const std::string& path, std::string& bytes) {
-  FILE* file = std::fopen(path.c_str(), "rb");
+namespace {
+
+bool readOpenFile(FILE* file, std::string& bytes) {
   if (!file) return false;
   bytes.clear();
   char chunk[4096];
@@ -65,6 +66,16 @@ bool readFile(const std::string& path, std::string& bytes) {
   while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, count);
   std::fclose(file);
   return true;
+}
+
+}  // namespace
+
+bool readFile(const std::string& path, std::string& bytes) {
+  return readOpenFile(std::fopen(path.c_str(), "rb"), bytes);
+}
+
+bool readFileW(const std::wstring& path, std::string& bytes) {
+  return readOpenFile(_wfopen(path.c_str(), L"rb"), bytes);
 }
 
 bool writeFile(const std::string& path, const std::string& bytes) {

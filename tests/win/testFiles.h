@@ -15,6 +15,8 @@ void removeTree(const std::string& folder);
 std::string freshFolder(const std::string& name);
 
 bool readFile(const std::string& path, std::string& bytes);
+// The same for a path in UTF-16 (a folder of any letters).
+bool readFileW(const std::wstring& path, std::string& bytes);
 bool writeFile(const std::string& path, const std::string& bytes);
 
 // The lines of a file stored with CR LF; false when a line break is not CR LF.

@@ -1,0 +1,23 @@
+// Inflected words handed over: Hunspell's dictionaries of both languages, loaded on a worker
+// thread after the main window shows, and the headword a whole word handed over stands for.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Posted to the main window by the loading thread; lParam is what it loaded.
+UINT const WM_STEMMERS_LOADED = WM_APP + 2;
+
+// The folder beside the program that holds the dictionaries, and their files in it.
+constexpr wchar_t HUNSPELL_FOLDER[] = L"hunspell";
+
+// Starts loading "tr_TR" and "en_US" from the folder on a thread of its own. Until they are
+// loaded, or when they are missing or unreadable (a log line), nothing is stemmed.
+void startLoadingStemmers();
+// Takes over what the thread loaded (WM_STEMMERS_LOADED's lParam).
+void acceptLoadedStemmers(LPARAM loaded);
+
+// The headword of the current direction's table that word, handed over whole, is an inflected
+// form of: empty when the word is a headword itself or nothing leads to one. A find is logged.
+std::string inflectedHeadword(const char* word);
