@@ -1,14 +1,15 @@
 #!/bin/bash
 # Builds the native Release build, makes the FreeDict and the 1,000,000-headword synthetic
 # dictionaries (timing each build and its peak memory) and runs the dictionary benchmarks on
-# both. Results go to the terminal and to build/bench-data/.
+# both, then the hand-over of inflected words on FreeDict. Results go to the terminal and to
+# build/bench-data/.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
 bash scripts/setup.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j"$(nproc)" --target dictbuild dictionary_bench >/dev/null
+cmake --build build/release -j"$(nproc)" --target dictbuild dictionary_bench inflection_bench >/dev/null
 
 DATA=build/bench-data
 mkdir -p "$DATA"
@@ -32,3 +33,7 @@ echo "== keystroke and scan benchmarks"
 build/release/bench/dictionary_bench \
   --db=freedict="$DATA/freedict.db" --db=synthetic1m="$DATA/synthetic-1m.db" \
   --benchmark_counters_tabular=true "$@" | tee "$DATA/dictionary_bench.txt"
+
+echo "== inflected words handed over, and the Hunspell dictionaries' load"
+build/release/bench/inflection_bench --db="$DATA/freedict.db" --hunspell=/usr/share/hunspell \
+  --benchmark_counters_tabular=true | tee "$DATA/inflection_bench.txt"

@@ -14,6 +14,10 @@ FOLDER=build/bench-latency
 rm -rf "$FOLDER" && mkdir -p "$FOLDER"
 "$DICTBUILD" freedict "$FOLDER/dict.db" >/dev/null
 cp build/win/app/lugatix.exe "$FOLDER/"
+# As the run command lays the program out: Hunspell's dictionaries load while the user types.
+mkdir -p "$FOLDER/hunspell"
+cp /usr/share/hunspell/tr_TR.aff /usr/share/hunspell/tr_TR.dic /usr/share/hunspell/en_US.aff \
+   /usr/share/hunspell/en_US.dic "$FOLDER/hunspell/"
 
 source scripts/wine-session.sh
 trap wine_session_stop EXIT
