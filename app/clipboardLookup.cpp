@@ -11,6 +11,7 @@
 #include "dictionaryView.h"
 #include "doubleCopy.h"
 #include "headwordList.h"
+#include "inflectedLookup.h"
 #include "mainWindow.h"
 
 namespace {
@@ -42,8 +43,9 @@ const char* readCopy(std::string& text) {
   return nullptr;
 }
 
-// The current direction, unless the word is no headword there and is one in the other direction;
-// a word with a letter only Turkish has is Turkish.
+// The current direction, unless the word is no headword there and is one in the other direction,
+// or, a headword in neither, is an inflected form of one only there; a word with a letter only
+// Turkish has is Turkish.
 int directionFor(const char* word) {
   if (hasTurkishLetters(word)) return DIRECTION_TR2EN;
   static DbFailure failure;
@@ -53,7 +55,9 @@ int directionFor(const char* word) {
   int other = currentDirection == DIRECTION_EN2TR ? DIRECTION_TR2EN : DIRECTION_EN2TR;
   bool there = false;
   if (!hasHeadword(directionTable(other), word, there, failure)) failDatabase(failure);
-  return there ? other : currentDirection;
+  if (there) return other;
+  if (!inflectedHeadword(currentDirection, word).empty()) return currentDirection;
+  return inflectedHeadword(other, word).empty() ? currentDirection : other;
 }
 
 // Shows the window, from the notification area or the taskbar too, and gives it the keyboard.

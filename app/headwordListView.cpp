@@ -61,7 +61,7 @@ void lookUpText(const char* text) {
 }
 
 void lookUpWord(const char* text) {
-  std::string headword = inflectedHeadword(text);
+  std::string headword = handedOverHeadword(text);
   lookUpText(headword.empty() ? text : headword.c_str());
 }
 

@@ -97,19 +97,21 @@ void acceptLoadedStemmers(LPARAM loaded) {
   stemmers = reinterpret_cast<LoadedStemmers*>(loaded);
 }
 
-std::string inflectedHeadword(const char* text) {
+std::string inflectedHeadword(int direction, const char* text) {
   std::string headword;
   if (!stemmers) return headword;
+  WordStemmer& stemmer = direction == DIRECTION_TR2EN ? stemmers->turkish : stemmers->english;
+  if (!stemmer.hunspell) return headword;
   static char word[SEARCH_TEXT_SIZE];
   std::snprintf(word, sizeof word, "%s", text);
   trimBlanks(word);
-  WordStemmer& stemmer =
-      currentDirection == DIRECTION_TR2EN ? stemmers->turkish : stemmers->english;
-  if (!stemmer.hunspell) return headword;
   static DbFailure failure;
-  if (!findInflectedHeadword(currentDirection, word, stemmer, headword, failure)) {
-    failDatabase(failure);
-  }
+  if (!findInflectedHeadword(direction, word, stemmer, headword, failure)) failDatabase(failure);
+  return headword;
+}
+
+std::string handedOverHeadword(const char* word) {
+  std::string headword = inflectedHeadword(currentDirection, word);
   if (!headword.empty()) {
     static char line[200];
     std::snprintf(line, sizeof line, "Cekimli kelime \"%.60s\" icin madde basi bulundu: \"%.60s\"",

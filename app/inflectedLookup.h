@@ -18,6 +18,8 @@ void startLoadingStemmers();
 // Takes over what the thread loaded (WM_STEMMERS_LOADED's lParam).
 void acceptLoadedStemmers(LPARAM loaded);
 
-// The headword of the current direction's table that word, handed over whole, is an inflected
-// form of: empty when the word is a headword itself or nothing leads to one. A find is logged.
-std::string inflectedHeadword(const char* word);
+// The headword of direction's table that word, handed over whole, is an inflected form of: empty
+// when the word is a headword itself, nothing leads to one, or the dictionaries are not loaded.
+std::string inflectedHeadword(int direction, const char* word);
+// The same for the current direction, a find logged: what a hand-over lands on.
+std::string handedOverHeadword(const char* word);

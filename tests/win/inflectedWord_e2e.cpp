@@ -112,6 +112,17 @@ TEST_F(InflectedWord, APastedVerbLandsOnItsInfinitive) {
   EXPECT_TRUE(waitUntil([&] { return landedOn(probe(), "ölçmek", "ölçmek"); }, 5000)) << shown(probe());
 }
 
+TEST_F(InflectedWord, ADoubleCopyTakesTheDirectionWhereTheWordIsAnInflectedForm) {
+  startOver(true);
+  // No letter only Turkish has, no headword in either table: the Turkish table has its stem.
+  ASSERT_TRUE(setClipboardText(std::string("dirençlerin")));
+  Sleep(100);
+  ASSERT_TRUE(setClipboardText(std::string("dirençlerin")));
+  EXPECT_TRUE(waitUntil([&] { return landedOn(probe(), "direnç", "direnç"); }, 5000)) << shown(probe());
+  EXPECT_TRUE(isChecked(probe().tr2enButton));
+  Sleep(700);  // the pair is over
+}
+
 TEST_F(InflectedWord, TypingLandsAsBeforeAndEnterFindsTheHeadword) {
   // Letter by letter the list lands on the first headword not below the typed text, also when
   // the text is an inflected word.
