@@ -7,8 +7,9 @@
 #include "turkishEndings.h"
 
 const char* infinitiveSuffix(const char* stem) {
-  static const char FRONT[] = "eiöüEİÖÜî";
-  static const char BACK[] = "aıouAIOUâû";
+  // Code page 1254 bytes, so that the letters mean the same in every build.
+  static const char FRONT[] = "ei\xF6\xFC" "E\xDD\xD6\xDC" "\xEE";  // e i ö ü E İ Ö Ü î
+  static const char BACK[] = "a\xFDou" "AIOU" "\xE2\xFB";          // a ı o u A I O U â û
   for (std::size_t i = std::strlen(stem); i-- > 0;) {
     if (std::strchr(FRONT, stem[i])) return "mek";
     if (std::strchr(BACK, stem[i])) return "mak";

@@ -20,8 +20,10 @@ const char* const NOUN_ENDINGS[] = {
 // What follows only a verb root: the present continuous, the infinitive, the necessity.
 const char* const VERB_ENDINGS[] = {"Iyor", "yor", "mAk", "mAlI"};
 
+// Code page 1254 bytes, so that the letters mean the same in every build (the fuzz build keeps
+// literals in UTF-8).
 const char A_LETTERS[] = "ae";
-const char I_LETTERS[] = "ıiuü";
+const char I_LETTERS[] = "\xFDiu\xFC";  // ı i u ü
 const char D_LETTERS[] = "dt";
 
 bool letterFits(char pattern, char letter) {
@@ -50,11 +52,14 @@ bool endsWithEnding(const char* text, std::size_t length, const char* ending) {
   return true;
 }
 
+constexpr char SOFT_G = '\xF0';  // ğ
+constexpr char C_CEDILLA = '\xE7';  // ç
+
 char hardenedConsonant(char letter) {
   switch (letter) {
-    case 'ğ': case 'g': return 'k';
+    case SOFT_G: case 'g': return 'k';
     case 'b': return 'p';
-    case 'c': return 'ç';
+    case 'c': return C_CEDILLA;
     case 'd': return 't';
     default: return 0;
   }

@@ -26,6 +26,9 @@ bool loadWordStemmer(const char* affPath, const char* dicPath, WordStemmer& stem
 
 namespace {
 
+// Longer texts are no word of either language (Hunspell itself stops at 100 bytes of UTF-8).
+constexpr std::size_t LONGEST_STEMMED_WORD = 64;
+
 // Hunspell's stems of a code page 1254 text, in code page 1254 and Hunspell's order.
 std::vector<std::string> hunspellStems(Hunspell& hunspell, const std::string& word) {
   std::vector<std::string> stems;
@@ -52,7 +55,10 @@ void freeWordStemmer(WordStemmer& stemmer) {
 
 WordStems wordStems(WordStemmer& stemmer, const char* word) {
   WordStems result;
-  if (!stemmer.hunspell || !word[0] || std::strpbrk(word, "? \t\r\n")) return result;
+  if (!stemmer.hunspell || !word[0] || std::strlen(word) > LONGEST_STEMMED_WORD ||
+      std::strpbrk(word, "? \t\r\n")) {
+    return result;
+  }
   std::vector<std::string>& stems = result.stems;
   for (const std::string& stem : hunspellStems(*stemmer.hunspell, word)) {
     if (stem != word && std::find(stems.begin(), stems.end(), stem) == stems.end()) {

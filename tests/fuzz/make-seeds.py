@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of the fuzz targets, tests/fuzz/seeds/<target>/, from the project's
-own sample data: the demo banner sets, the demo picture names, a few TSV lines and the dict.db
+own sample data: the demo banner sets, the demo picture names, words handed over, a few TSV lines and the dict.db
 that dictbuild makes of them, dictd files in the FreeDict form. Deterministic: the same bytes
 every run. The seeds are kept in the repository; run this again when a format changes.
 
@@ -90,6 +90,15 @@ def command_text_seeds():
              (1, b"ENcomputer\0"), (0, b"")]
     for i, (flag, text) in enumerate(texts):
         write("commandText", "%02d" % i, bytes([flag]) + text)
+
+
+def handed_over_word_seeds():
+    # First byte: 1 Turkish, 0 English; then the word in code page 1254.
+    words = [(1, "dirençlerin"), (1, "gerilimin"), (1, "çocuğun"), (1, "ölçüyoruz"),
+             (1, "yazılımın"), (1, "kablolarından"), (1, "DİRENÇLERİN"), (1, "diren?lerin"),
+             (1, "a"), (1, ""), (0, "transistors"), (0, "measuring")]
+    for i, (flag, word) in enumerate(words):
+        write("handedOverWord", "%02d" % i, bytes([flag]) + word.encode("cp1254"))
 
 
 def counted(data):
@@ -203,6 +212,7 @@ def main():
         banner_seeds(work)
         image_name_seeds()
         command_text_seeds()
+        handed_over_word_seeds()
         entry_seeds(work, dictbuild)
         dictd_seeds()
         tsv_seeds()
