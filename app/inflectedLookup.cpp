@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "Logger.h"
+#include "appGlobals.h"
 #include "database.h"
 #include "headwordList.h"
-#include "trimBlanks.h"
 #include "inflectedWord.h"
-#include "appGlobals.h"
 #include "textCodePage.h"
 #include "tools.h"
+#include "trimBlanks.h"
 #include "wordStems.h"
 
 namespace {
@@ -24,6 +24,7 @@ LoadedStemmers* stemmers = nullptr;  // the main thread's, once loaded
 // The path Hunspell opens: "\\?\" and UTF-8 make it open the file by its UTF-16 name, whatever
 // the folder's letters; a network path takes the form "\\?\UNC\server\share".
 std::string hunspellPath(const std::wstring& path) {
+  if (path.compare(0, 4, L"\\\\?\\") == 0) return utf8FromWide(path.c_str());
   if (path.compare(0, 2, L"\\\\") == 0) return "\\\\?\\UNC\\" + utf8FromWide(path.c_str() + 2);
   return "\\\\?\\" + utf8FromWide(path.c_str());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -153,6 +154,20 @@ TEST_F(InflectedWordTest, WithoutADictionaryNothingIsStemmed) {
   EXPECT_FALSE(loadWordStemmer(hunspellFile("xx_XX.aff").c_str(), hunspellFile("xx_XX.dic").c_str(),
                                none, failure));
   EXPECT_FALSE(failure.empty());
+  EXPECT_EQ(nullptr, none.hunspell);
+
+  // Files that are no dictionary: refused, not loaded as an empty one.
+  std::string aff = fixturePath("garbage.aff");
+  std::string dic = fixturePath("garbage.dic");
+  for (const std::string& path : {aff, dic}) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    std::fputs("\x89PNG\r\n\x1a\nSET\n\xff\xfe 12 nonsense/\n", file);
+    std::fclose(file);
+  }
+  failure.clear();
+  EXPECT_FALSE(loadWordStemmer(aff.c_str(), dic.c_str(), none, failure));
+  EXPECT_NE(std::string::npos, failure.find("okunamadi")) << failure;
   EXPECT_EQ(nullptr, none.hunspell);
 }
 
