@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 namespace {
@@ -107,6 +108,18 @@ TEST(Cp1254, ConvertsToUtf8AndFlagsUndefinedBytes) {
   out.clear();
   EXPECT_FALSE(cp1254ToUtf8("a\x81" "b", 3, out));
   EXPECT_EQ(u8"a\uFFFDb", out);
+}
+
+TEST(Cp1254, TakesUtf8BackAndRefusesWhatItCannotHold) {
+  std::string out;
+  const char turkish[] = u8"dirençlerİŞ€";
+  EXPECT_TRUE(utf8ToCp1254(turkish, std::strlen(turkish), out));
+  EXPECT_EQ("diren\xE7ler\xDD\xDE\x80", out);
+  const char cyrillic[] = "\xD1\x81\xD0\xBB";  // "сл" in UTF-8
+  EXPECT_FALSE(utf8ToCp1254(cyrillic, std::strlen(cyrillic), out));
+  EXPECT_FALSE(utf8ToCp1254("a\xC3", 2, out));  // a cut sequence
+  EXPECT_TRUE(utf8ToCp1254("", 0, out));
+  EXPECT_EQ("", out);
 }
 
 }  // namespace
