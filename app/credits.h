@@ -5,4 +5,4 @@
 #define CREDIT_DICTIONARY   "Sözlük: FreeDict İngilizce-Türkçe ve Türkçe-İngilizce sözlükleri (freedict.org, GNU GPL)"
 #define CREDIT_DISTRIBUTION "Dağıtım: Tarvos Yayıncılık"
 // Shown in the credits text only: the start-up log keeps its three credit lines.
-#define CREDIT_MORPHOLOGY   "Kelime kökleri: Hunspell ve hunspell-tr, hunspell-en-us sözlükleri (MPL, LGPL)"
+#define CREDIT_MORPHOLOGY   "Kelime kökleri: Hunspell (MPL, LGPL)"
