@@ -4,6 +4,11 @@
 
 #include "dictionary.h"
 
+#include <string>
+
+// "dict.db" beside the executable.
+std::wstring dictionaryPath();
+
 // Opens "dict.db" beside the executable; any failure ends the process with its message.
 void openDictionary();
 

@@ -8,6 +8,7 @@
 #include "inflectedLookup.h"
 #include "mainWindow.h"
 #include "resource.h"
+#include "scanIndexCache.h"
 #include "textCodePage.h"
 #include "trimBlanks.h"
 
@@ -53,6 +54,7 @@ void setDirection(int direction) {
   currentDirection = direction;
   fillHeadwordList();
   showEntry(1);
+  scanDirectionChanged();
 }
 
 void lookUpText(const char* text) {

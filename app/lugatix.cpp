@@ -22,6 +22,7 @@
 #include "mainWndProc.h"
 #include "richText.h"
 #include "resource.h"
+#include "scanIndexCache.h"
 #include "settings.h"
 #include "textCodePage.h"
 #include "tools.h"
@@ -95,6 +96,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
   showCredits();  // entry 1 stays loaded in the list, but the user first sees the credits
   applyCommandText(commandLine.c_str());
   startLoadingStemmers();
+  startScanIndexes();
 
   HACCEL accelerators = LoadAcceleratorsW(appInstance, MAKEINTRESOURCEW(IDR_ACCELERATOR));
   if (!accelerators) fatalError("Can not load accelerator table resource");

@@ -21,6 +21,7 @@
 #include "mainWindow.h"
 #include "resource.h"
 #include "scanDialog.h"
+#include "scanIndexCache.h"
 #include "settings.h"
 #include "textCodePage.h"
 #include "tray.h"
@@ -286,6 +287,9 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_STEMMERS_LOADED:
       acceptLoadedStemmers(lParam);
+      return 0;
+    case WM_SCAN_INDEX_BUILT:
+      acceptBuiltScanIndex(lParam);
       return 0;
     case WM_NOTIFY:
       msgNotify(reinterpret_cast<const NMHDR*>(lParam));

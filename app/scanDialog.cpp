@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
+#include <cwchar>
 
 #include "appGlobals.h"
-#include "database.h"
 #include "dictionaryView.h"
 #include "errors.h"
 #include "headwordScan.h"
 #include "mainWindow.h"
 #include "resource.h"
+#include "scanIndexCache.h"
 #include "textCodePage.h"
 
 namespace {
@@ -21,21 +21,32 @@ constexpr int SCAN_OFFSET_X = 230;   // over the right-hand part of the main win
 constexpr DWORD PUMP_INTERVAL_MS = 15;  // the windows stay alive without a pump per row
 
 DWORD lastPump = 0;
-std::vector<std::string> matches;  // of the scan running now
+// The names found by the scan running now, each ended by a zero, and how many.
+std::string matches;
+std::size_t matchCount = 0;
 
 void pumpMessages() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    // The program is ending: the message loop gets its quit message back.
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(int(message.wParam));
+      break;
+    }
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
   lastPump = GetTickCount();
 }
 
-void addIfContained(void*, const char* name) {
-  if (containsText(name)) matches.push_back(name);
-  // Painting and the timer go on during a long scan; a pump costs a trip to the system, so it
-  // runs a few times a second rather than after every row.
+void addMatch(void*, const char* name) {
+  matches.append(name, std::strlen(name) + 1);
+  ++matchCount;
+}
+
+// Painting and the timer go on while the table is read for the scan; a pump costs a trip to the
+// system, so it runs a few times a second rather than after every few rows.
+void pumpWhileReading() {
   if (GetTickCount() - lastPump >= PUMP_INTERVAL_MS) pumpMessages();
 }
 
@@ -66,21 +77,22 @@ void runScan(HWND dialog) {
   composeCaption(caption);
   SetWindowTextW(dialog, wideFrom1254(caption).c_str());
   matches.clear();
-  static DbFailure failure;
-  if (!scanHeadwords(addIfContained, nullptr, failure)) failDatabase(failure);
-  // The list gets the matches in the order found, with its storage made once: growing it row
-  // by row costs more than the scan itself when there are tens of thousands.
+  matchCount = 0;
+  // The table read once into the scan index (usually in the background beforehand), then one
+  // search through it.
+  std::shared_ptr<const ScanIndex> index = scanIndexFor(currentDirection, pumpWhileReading);
+  findInScanIndex(*index, scanText, addMatch, nullptr);
+  // The list gets the matches in the order found, converted in one piece, with its storage made
+  // once: growing it row by row costs more than the scan itself when there are tens of thousands.
+  std::wstring names = wideFrom1254(matches);
   HWND results = GetDlgItem(dialog, IDC_SCAN_RESULTS);
-  size_t bytes = 0;
-  for (const std::string& match : matches) bytes += (match.size() + 1) * sizeof(wchar_t);
   SendMessageW(results, WM_SETREDRAW, FALSE, 0);
-  SendMessageW(results, LB_INITSTORAGE, matches.size(), bytes);
-  for (const std::string& match : matches) {
-    SendMessageW(results, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideFrom1254(match.c_str()).c_str()));
+  SendMessageW(results, LB_INITSTORAGE, matchCount, names.size() * sizeof(wchar_t));
+  for (std::size_t at = 0; at < names.size(); at += std::wcslen(names.c_str() + at) + 1) {
+    SendMessageW(results, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(names.c_str() + at));
   }
   SendMessageW(results, WM_SETREDRAW, TRUE, 0);
-  matches.clear();
-  matches.shrink_to_fit();
+  std::string().swap(matches);
 }
 
 }  // namespace

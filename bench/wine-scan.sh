@@ -1,6 +1,7 @@
 #!/bin/bash
 # The headword scan of lugatix.exe under Wine, on the FreeDict dictionary and on the synthetic
-# one of 1,000,000 headwords per table, timed by bench/win/scan_latency.cpp from outside.
+# one of 1,000,000 headwords per table, timed by bench/win/scan_latency.cpp from outside: once
+# with the table read for the scan beforehand (in the background), once at once ("cold").
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
@@ -23,4 +24,5 @@ for data in freedict synthetic-1m; do
   ln -f "$DATA/$data.db" "$folder/dict.db"
   echo "== $data"
   timeout 600 wine build/win/bench/win/scan_latency.exe "$(winepath -w "$folder")" ab
+  timeout 600 wine build/win/bench/win/scan_latency.exe "$(winepath -w "$folder")" ab --cold
 done

@@ -13,6 +13,15 @@ std::wstring wideFrom1254(const char* text) {
   return wide;
 }
 
+std::wstring wideFrom1254(const std::string& bytes) {
+  if (bytes.empty()) return std::wstring();
+  int length = int(bytes.size());
+  std::wstring wide(length, L'\0');
+  int written = MultiByteToWideChar(TEXT_CODE_PAGE, 0, bytes.data(), length, &wide[0], length);
+  wide.resize(written > 0 ? written : 0);
+  return wide;
+}
+
 namespace {
 
 // WideCharToMultiByte for a code page; replacement only where the code page has a default char.

@@ -13,6 +13,8 @@ constexpr char REPLACEMENT_LETTER = '?';
 
 // Text of code page 1254 in UTF-16 (every byte is one UTF-16 unit).
 std::wstring wideFrom1254(const char* text);
+// All of bytes, zero bytes too: several zero-ended texts stay as many, at the same offsets.
+std::wstring wideFrom1254(const std::string& bytes);
 
 // UTF-16 in code page 1254. A letter 1254 lacks becomes REPLACEMENT_LETTER, never a look-alike;
 // *replaced (when given) tells whether one did.

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "builtDictionaries.h"
 #include "cp1254.h"
 #include "dictionary.h"
 #include "inflectedWord.h"
@@ -107,10 +107,9 @@ class FreedictInflection : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!hasHunspellDictionary("tr_TR") || !hasHunspellDictionary("en_US")) return;
-    std::string command = std::string(DICTBUILD_PATH) + " freedict " + dbPath() + " >/dev/null";
-    if (std::system(command.c_str()) != 0) return;
+    std::string path = freedictDictionary();
     DbFailure failure;
-    if (!openDictionaryFile(dbPath().c_str(), dbPath().c_str(), failure)) return;
+    if (path.empty() || !openDictionaryFile(path.c_str(), path.c_str(), failure)) return;
     loadTestStemmer("tr_TR", turkish);
     loadTestStemmer("en_US", english);
   }
@@ -118,9 +117,7 @@ class FreedictInflection : public testing::Test {
     closeDictionary();
     freeWordStemmer(turkish);
     freeWordStemmer(english);
-    std::remove(dbPath().c_str());
   }
-  static std::string dbPath() { return testing::TempDir() + "freedict-inflection.db"; }
 
   static WordStemmer turkish;
   static WordStemmer english;

@@ -1,0 +1,79 @@
+#include "scanIndex.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "substringSearch.h"
+
+const WeightTable& directionWeights(int direction) {
+  return direction == DIRECTION_EN2TR ? englishWeights : turkishWeights;
+}
+
+bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& failure,
+                    void (*onRows)()) {
+  clearScanIndex(index);
+  char statementText[100];
+  std::snprintf(statementText, sizeof statementText, "SELECT name FROM %s ORDER BY id",
+                directionTable(direction));
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, statementText, -1, &statement, nullptr) != SQLITE_OK) {
+    formatFailure(failure, "Database hatası! : %s\n", sqlite3_errmsg(db));
+    return false;
+  }
+  const WeightTable& weights = directionWeights(direction);
+  std::string& names = index.names;
+  std::string& weighed = index.weights;
+  int result;
+  long rows = 0;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    const char* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    // A name is read as a C string, as the rest of the program reads it: to its first zero.
+    std::size_t length = name ? strnlen(name, std::size_t(sqlite3_column_bytes(statement, 0))) : 0;
+    names.append(name ? name : "", length);
+    names += '\0';
+    std::size_t at = weighed.size();
+    weighed.resize(at + length + 1);
+    for (std::size_t i = 0; i < length; ++i) {
+      weighed[at + i] = char(weights[static_cast<unsigned char>(name[i])]);
+    }
+    weighed[at + length] = SCAN_SEPARATOR;
+    if (onRows && ++rows % 4096 == 0) onRows();
+  }
+  if (result != SQLITE_DONE) {
+    formatFailure(failure, "Database hatası! : %s\n", sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    clearScanIndex(index);
+    return false;
+  }
+  sqlite3_finalize(statement);
+  index.direction = direction;
+  return true;
+}
+
+void clearScanIndex(ScanIndex& index) {
+  index.direction = 0;
+  std::string().swap(index.names);
+  std::string().swap(index.weights);
+}
+
+void findInScanIndex(const ScanIndex& index, const char* text,
+                     void (*onMatch)(void* context, const char* name), void* context) {
+  const WeightTable& weights = directionWeights(index.direction);
+  std::string pattern(text);
+  for (char& c : pattern) c = char(weights[static_cast<unsigned char>(c)]);
+  const char* weighed = index.weights.data();
+  std::size_t size = index.weights.size();
+  std::size_t from = 0;  // always the start of a headword
+  while (from < size) {
+    const char* hit = findSubstring(weighed + from, size - from, pattern.data(), pattern.size());
+    if (!hit) break;
+    // The headword holding the hit starts after the separator before it.
+    std::size_t start = std::size_t(hit - weighed);
+    while (start > from && weighed[start - 1] != SCAN_SEPARATOR) --start;
+    onMatch(context, index.names.data() + start);
+    const void* end = std::memchr(hit, SCAN_SEPARATOR, size - std::size_t(hit - weighed));
+    from = std::size_t(static_cast<const char*>(end) - weighed) + 1;
+  }
+}

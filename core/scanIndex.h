@@ -1,0 +1,38 @@
+// The headwords of one table read once for the scan: their names one after another, each ended by
+// a zero byte, and beside them the same bytes by the table's weights, each name ended by a byte
+// no letter weighs. A scan is then one search of the weighed scan text through one buffer, and
+// only the names of the matches are copied out.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "collation.h"
+#include "dictionary.h"
+
+struct sqlite3;
+
+// Ends each weighed name: no byte weighs it, so a match never runs into the next headword.
+constexpr char SCAN_SEPARATOR = char(0xFF);
+
+struct ScanIndex {
+  int direction = 0;    // whose table it holds; 0 while it holds none
+  std::string names;    // each name to its first zero byte, then a zero
+  std::string weights;  // names.size() bytes: each byte's weight, SCAN_SEPARATOR for each zero
+};
+
+// The weight table of a direction: English for DIRECTION_EN2TR, otherwise Turkish.
+const WeightTable& directionWeights(int direction);
+
+// Reads direction's table from db ("SELECT name FROM <table> ORDER BY id") into index, which
+// holds nothing on failure. onRows, when given, is called every 4096 rows (to keep windows alive).
+bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& failure,
+                    void (*onRows)() = nullptr);
+
+// Frees what index holds.
+void clearScanIndex(ScanIndex& index);
+
+// Calls onMatch(context, name) for every headword of index that contains text (code page 1254,
+// zero-ended) under its direction's weights, in id order: what containsText finds, row by row.
+void findInScanIndex(const ScanIndex& index, const char* text,
+                     void (*onMatch)(void* context, const char* name), void* context);
