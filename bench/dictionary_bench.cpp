@@ -1,5 +1,6 @@
 // The work of one keystroke (prefix lookup, the 100-row list query, the entry with deciphering
-// and composition) and a full headword scan, on the dictionaries named on the command line:
+// and composition) and the headword scan (the search through the scan index, the index's
+// reading, and the row-by-row scan it replaced), on the dictionaries named on the command line:
 //   dictionary_bench --db=NAME=PATH [--db=NAME=PATH ...] [benchmark flags]
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -16,6 +17,7 @@
 #include "entryDocument.h"
 #include "headwordList.h"
 #include "headwordScan.h"
+#include "scanIndex.h"
 
 namespace {
 
@@ -96,6 +98,62 @@ void countMatch(void* context, const char* name) {
   if (containsText(name)) ++*static_cast<long*>(context);
 }
 
+void countFound(void* context, const char*) { ++*static_cast<long*>(context); }
+
+// Rows of the current table, as a counter.
+void countRows(benchmark::State& state) {
+  sqlite3_stmt* statement = nullptr;
+  char sql[100];
+  std::snprintf(sql, sizeof sql, "SELECT count(*) FROM %s", currentTable());
+  sqlite3_prepare_v2(dictionaryDb, sql, -1, &statement, nullptr);
+  if (sqlite3_step(statement) == SQLITE_ROW) state.counters["rows"] = sqlite3_column_int(statement, 0);
+  sqlite3_finalize(statement);
+}
+
+// The scan as the program runs it: one search through the direction's scan index, read
+// beforehand (in the program, in the background); the index's bytes as a counter.
+void scan(benchmark::State& state, std::string path, int direction, std::string text) {
+  if (!openOrReport(path, state)) return;
+  currentDirection = direction;
+  ScanIndex index;
+  DbFailure failure;
+  if (!buildScanIndex(dictionaryDb, direction, index, failure)) {
+    state.SkipWithError(failure.text);
+    closeDictionary();
+    return;
+  }
+  long matches = 0;
+  std::vector<double> micros;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    matches = 0;
+    findInScanIndex(index, text.c_str(), countFound, &matches);
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["matches"] = double(matches);
+  state.counters["index_MiB"] = double(index.names.size() + index.weights.size()) / 1048576.0;
+  countRows(state);
+  closeDictionary();
+}
+
+// Reading the table into the scan index, as the program does once per direction.
+void scanIndexBuild(benchmark::State& state, std::string path, int direction) {
+  if (!openOrReport(path, state)) return;
+  ScanIndex index;
+  DbFailure failure;
+  for (auto _ : state) {
+    if (!buildScanIndex(dictionaryDb, direction, index, failure)) {
+      state.SkipWithError(failure.text);
+      break;
+    }
+  }
+  state.counters["index_MiB"] = double(index.names.size() + index.weights.size()) / 1048576.0;
+  closeDictionary();
+}
+
+// The scan as it was first built: every row read from the table and tested with containsText.
 void fullScan(benchmark::State& state, std::string path, int direction, std::string text) {
   if (!openOrReport(path, state)) return;
   currentDirection = direction;
@@ -111,12 +169,7 @@ void fullScan(benchmark::State& state, std::string path, int direction, std::str
     }
   }
   state.counters["matches"] = double(matches);
-  sqlite3_stmt* statement = nullptr;
-  char sql[100];
-  std::snprintf(sql, sizeof sql, "SELECT count(*) FROM %s", currentTable());
-  sqlite3_prepare_v2(dictionaryDb, sql, -1, &statement, nullptr);
-  if (sqlite3_step(statement) == SQLITE_ROW) state.counters["rows"] = sqlite3_column_int(statement, 0);
-  sqlite3_finalize(statement);
+  countRows(state);
   closeDictionary();
 }
 
@@ -143,9 +196,17 @@ int main(int argc, char** argv) {
                                  DIRECTION_EN2TR)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("keystroke/tr2en/" + db.first).c_str(), keystroke, db.second,
                                  DIRECTION_TR2EN)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("scan/en2tr/" + db.first).c_str(), fullScan, db.second,
+    benchmark::RegisterBenchmark(("scan/en2tr/" + db.first).c_str(), scan, db.second,
                                  DIRECTION_EN2TR, std::string("ab"))->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("scan/tr2en/" + db.first).c_str(), fullScan, db.second,
+    benchmark::RegisterBenchmark(("scan/tr2en/" + db.first).c_str(), scan, db.second,
+                                 DIRECTION_TR2EN, std::string("ar"))->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("scanIndexBuild/en2tr/" + db.first).c_str(), scanIndexBuild,
+                                 db.second, DIRECTION_EN2TR)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("scanIndexBuild/tr2en/" + db.first).c_str(), scanIndexBuild,
+                                 db.second, DIRECTION_TR2EN)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("scanRowByRow/en2tr/" + db.first).c_str(), fullScan, db.second,
+                                 DIRECTION_EN2TR, std::string("ab"))->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("scanRowByRow/tr2en/" + db.first).c_str(), fullScan, db.second,
                                  DIRECTION_TR2EN, std::string("ar"))->Unit(benchmark::kMillisecond);
   }
   int count = int(rest.size());
