@@ -22,23 +22,12 @@ bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& fai
     formatFailure(failure, "Database hatası! : %s\n", sqlite3_errmsg(db));
     return false;
   }
-  const WeightTable& weights = directionWeights(direction);
-  std::string& names = index.names;
-  std::string& weighed = index.weights;
+  index.direction = direction;
   int result;
   long rows = 0;
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
     const char* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    // A name is read as a C string, as the rest of the program reads it: to its first zero.
-    std::size_t length = name ? strnlen(name, std::size_t(sqlite3_column_bytes(statement, 0))) : 0;
-    names.append(name ? name : "", length);
-    names += '\0';
-    std::size_t at = weighed.size();
-    weighed.resize(at + length + 1);
-    for (std::size_t i = 0; i < length; ++i) {
-      weighed[at + i] = char(weights[static_cast<unsigned char>(name[i])]);
-    }
-    weighed[at + length] = SCAN_SEPARATOR;
+    addToScanIndex(index, name ? name : "", std::size_t(sqlite3_column_bytes(statement, 0)));
     if (onRows && ++rows % 4096 == 0) onRows();
   }
   if (result != SQLITE_DONE) {
@@ -48,8 +37,21 @@ bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& fai
     return false;
   }
   sqlite3_finalize(statement);
-  index.direction = direction;
   return true;
+}
+
+void addToScanIndex(ScanIndex& index, const char* name, std::size_t size) {
+  const WeightTable& weights = directionWeights(index.direction);
+  // A name is read as a C string, as the rest of the program reads it: to its first zero.
+  std::size_t length = strnlen(name, size);
+  index.names.append(name, length);
+  index.names += '\0';
+  std::size_t at = index.weights.size();
+  index.weights.resize(at + length + 1);
+  for (std::size_t i = 0; i < length; ++i) {
+    index.weights[at + i] = char(weights[static_cast<unsigned char>(name[i])]);
+  }
+  index.weights[at + length] = SCAN_SEPARATOR;
 }
 
 void clearScanIndex(ScanIndex& index) {

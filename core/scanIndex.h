@@ -29,6 +29,10 @@ const WeightTable& directionWeights(int direction);
 bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& failure,
                     void (*onRows)() = nullptr);
 
+// Adds a name of size bytes (to its first zero byte) after the others, weighed by the weights of
+// index's direction, which is set.
+void addToScanIndex(ScanIndex& index, const char* name, std::size_t size);
+
 // Frees what index holds.
 void clearScanIndex(ScanIndex& index);
 

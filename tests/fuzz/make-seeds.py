@@ -101,6 +101,19 @@ def handed_over_word_seeds():
         write("handedOverWord", "%02d" % i, bytes([flag]) + word.encode("cp1254"))
 
 
+def scan_text_seeds():
+    # A direction byte (1 Turkish), the scan text counted, then the names, one per line.
+    cases = [(0, "ab", ["AB", "a b", "cab", "tABle", "abc"]),
+             (1, "ılık", ["ILIK", "ilik", "ılık", "kabak"]),
+             (0, "C++", ["C--", "C 1", "c.-", "Cab"]),
+             (1, "i", ["İzmir", "ırmak", ""]),
+             (0, "", ["x", ""]),
+             (0, "abcd", ["abc"])]
+    for i, (flag, text, names) in enumerate(cases):
+        data = bytes([flag]) + counted(text.encode("cp1254")) + "\n".join(names).encode("cp1254")
+        write("scanText", "%02d" % i, data)
+
+
 def counted(data):
     return struct.pack("<H", len(data)) + data
 
@@ -213,6 +226,7 @@ def main():
         image_name_seeds()
         command_text_seeds()
         handed_over_word_seeds()
+        scan_text_seeds()
         entry_seeds(work, dictbuild)
         dictd_seeds()
         tsv_seeds()
