@@ -48,6 +48,11 @@ bool isKnownRoot(Hunspell& hunspell, const std::string& text) {
 
 }  // namespace
 
+bool isKnownWord(WordStemmer& stemmer, const char* word) {
+  std::string utf8;
+  return stemmer.hunspell && cp1254ToUtf8(word, std::strlen(word), utf8) && stemmer.hunspell->spell(utf8);
+}
+
 void freeWordStemmer(WordStemmer& stemmer) {
   delete stemmer.hunspell;
   stemmer.hunspell = nullptr;

@@ -25,6 +25,9 @@ struct WordStems {
   std::string nounRoot;
 };
 
+// Whether the dictionary takes the word (code page 1254) as it is: a root or a form of one.
+bool isKnownWord(WordStemmer& stemmer, const char* word);
+
 // What the word may be an inflected form of. Nothing for a text that is not one word, or has a
 // letter outside code page 1254 ('?' stands for one).
 WordStems wordStems(WordStemmer& stemmer, const char* word);

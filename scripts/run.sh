@@ -9,12 +9,8 @@ cd "$ROOT"
 bash scripts/setup.sh
 bash scripts/build.sh native win
 
-# The default dictionary, from Debian's FreeDict files; made again only when the builder changed.
-DICTBUILD=build/native/tools/dictbuild/dictbuild
-if [ ! -s build/dict.db ] || [ "$DICTBUILD" -nt build/dict.db ]; then
-  "$DICTBUILD" freedict build/dict.db
-  "$DICTBUILD" check build/dict.db
-fi
+# The default dictionary: Debian's FreeDict files and the technical glossary.
+bash scripts/make-dictionary.sh
 
 rm -rf dist && mkdir -p dist
 cp build/win/app/lugatix.exe build/dict.db dist/
@@ -32,6 +28,8 @@ cp /usr/share/doc/hunspell-en-us/copyright dist/hunspell/en_US-copyright.txt
 for license in build/deps/hunspell/COPYING*; do
   cp "$license" "dist/hunspell/Hunspell-$(basename "$license").txt"
 done
+# The licenses of the technical glossary's sources.
+cp -r build/glossary-licenses dist/glossary-licenses
 
 had_display="${DISPLAY:-}"
 source scripts/wine-session.sh

@@ -15,6 +15,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   dict-freedict-eng-tur dict-freedict-tur-eng
   hunspell-tr hunspell-en-us
+  libqt5core5a
   dpkg-dev tcl locales procps python3 time
   nodejs
 )

@@ -8,6 +8,8 @@ JOBS="$(nproc)"
 
 bash scripts/setup.sh
 bash scripts/build.sh native asan win
+# The default dictionary, which the end-to-end tests of the technical glossary run on.
+bash scripts/make-dictionary.sh
 
 echo "== native tests"
 ctest --test-dir build/native --output-on-failure

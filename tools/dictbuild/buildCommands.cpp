@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "dbWriter.h"
 #include "freedictImport.h"
+#include "glossary.h"
 #include "synthetic.h"
 #include "tsvImport.h"
 
@@ -35,20 +36,62 @@ void printTables(const std::string& outPath, const DictTable& en2tr, const DictT
                tr2en.rows.size());
 }
 
+void printGlossaryCounts(const Glossary& glossary, std::FILE* out) {
+  std::fprintf(out, "glossary: %zu terms\n", glossary.terms.size());
+  for (std::size_t i = 0; i < GLOSSARY_SOURCES.size(); ++i) {
+    const GlossarySourceCounts& counts = glossary.counts[i];
+    std::fprintf(out, "  %-20s %8ld entries read, %6ld terms, %6ld pairs kept\n",
+                 GLOSSARY_SOURCES[i].package, counts.entries, counts.terms, counts.kept);
+  }
+}
+
 }  // namespace
 
+int runGlossaryCommand(const std::string& cache, const std::string& outPath, std::FILE* out,
+                       std::FILE* err) {
+  Glossary glossary;
+  std::string error, note;
+  if (!readGlossaryWithVerbs(cache, glossary, note, error)) return fail(error, err);
+  if (!note.empty()) std::fprintf(err, "dictbuild: %s\n", note.c_str());
+  std::FILE* tsv = std::fopen(outPath.c_str(), "wb");
+  if (!tsv) return fail(outPath + ": cannot be written", err);
+  for (const auto& term : glossary.terms) {
+    for (const GlossarySense& sense : term.second) {
+      std::fprintf(tsv, "%s\t%s\t%s\t%d\t%d\n", term.first.c_str(), sense.turkish.c_str(),
+                   sense.field.c_str(), sense.entries, sense.sources);
+    }
+  }
+  if (std::fclose(tsv) != 0) return fail(outPath + ": cannot be written", err);
+  printGlossaryCounts(glossary, out);
+  return EXIT_DONE;
+}
+
 int runFreedictCommand(const std::string& outPath, const std::string& dictdFolder,
-                       std::FILE* out, std::FILE* err) {
+                       const std::string& glossaryCache, std::FILE* out, std::FILE* err) {
   Clock::time_point start = Clock::now();
   DictTable en2tr, tr2en;
   FreedictCounts counts;
   Report report;
   std::string error;
-  if (!importFreedict(dictdFolder, en2tr, tr2en, counts, report, error) ||
+  Glossary glossary;
+  std::string note;
+  if (!glossaryCache.empty() && !readGlossaryWithVerbs(glossaryCache, glossary, note, error)) {
+    return fail(error, err);
+  }
+  if (!note.empty()) std::fprintf(err, "dictbuild: %s\n", note.c_str());
+  if (!importFreedict(dictdFolder, en2tr, tr2en, counts, report, error,
+                      glossaryCache.empty() ? nullptr : &glossary) ||
       !write(outPath, en2tr, tr2en, error)) {
     return fail(error, err);
   }
   printTables(outPath, en2tr, tr2en, out);
+  if (!glossaryCache.empty()) {
+    printGlossaryCounts(glossary, out);
+    std::fprintf(out, "  %8ld  English headwords that gained glossary senses\n", counts.glossaryMerged);
+    std::fprintf(out, "  %8ld  English headwords only the glossary has\n", counts.glossaryNew);
+    std::fprintf(out, "  %8ld  glossary senses added\n", counts.glossarySenses);
+    std::fprintf(out, "  %8ld  tr2en rows from the glossary\n", counts.glossaryPairs);
+  }
   std::fprintf(out, "  %8ld  English entries read\n", counts.englishEntries);
   std::fprintf(out, "  %8ld  entries over 4999 bytes stored as several rows\n",
                counts.splitEntries);

@@ -18,13 +18,25 @@ struct CommandHelp {
 };
 
 const CommandHelp COMMANDS[] = {
-    {"freedict", "dictbuild freedict OUT.db [--dictd DIR]",
+    {"freedict", "dictbuild freedict OUT.db [--dictd DIR] [--glossary CACHE]",
      "Builds OUT.db from the FreeDict dictd files freedict-eng-tur and freedict-tur-eng in\n"
      "DIR (default /usr/share/dictd). en2tr: one row per English entry, its text the\n"
      "pronunciation and then each sense as a paragraph. tr2en: one row per Turkish word and\n"
      "English translation that is an en2tr headword, taken from freedict-tur-eng and from\n"
      "the short Turkish translations (one to three plain words) of the English entries.\n"
-     "Headwords that code page 1254 cannot hold are skipped and reported.\n"},
+     "Headwords that code page 1254 cannot hold are skipped and reported.\n"
+     "With --glossary, the technical glossary of the catalogues in CACHE (made by\n"
+     "scripts/fetch-glossary-sources.sh) is merged: an English headword gets the glossary's\n"
+     "translations as further numbered senses with their field label, a term FreeDict lacks\n"
+     "becomes a headword, and each translation gets a tr2en row.\n"},
+    {"glossary", "dictbuild glossary CACHE OUT.tsv",
+     "Derives the technical glossary from the Turkish catalogues in CACHE and writes its pairs,\n"
+     "one a line: term, translation, field label, catalogue entries, sources (UTF-8).\n"},
+    {"quality", "dictbuild quality REFERENCE.tsv DB [--glossary CACHE]",
+     "Measures DB against a reference list (UTF-8, one term a line: English, its accepted\n"
+     "Turkish translations separated by \"; \", a field): coverage, the reference terms whose\n"
+     "entry holds an accepted translation; with --glossary, precision, the glossary's pairs of\n"
+     "reference terms that the reference accepts. The terms missed are listed.\n"},
     {"tsv", "dictbuild tsv EN2TR.tsv TR2EN.tsv OUT.db",
      "Builds OUT.db from your own dictionaries: UTF-8 text, one entry a line,\n"
      "\"headword<TAB>entry text\". In the entry text \\n is a line break, \\t a tab and \\\\ a\n"
@@ -74,6 +86,7 @@ void printHelp(const std::string& name, std::FILE* out) {
 struct Arguments {
   std::vector<std::string> positional;
   std::string dictd = "/usr/share/dictd";
+  std::string glossary;
   std::string seed;
   bool seedGiven = false;
   bool help = false;
@@ -85,13 +98,15 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
     std::string argument = argv[i];
     if (argument == "--help" || argument == "-h") {
       arguments.help = true;
-    } else if (argument == "--dictd" || argument == "--seed") {
+    } else if (argument == "--dictd" || argument == "--seed" || argument == "--glossary") {
       if (i + 1 >= argc) {
         std::fprintf(err, "dictbuild: %s needs a value\n", argument.c_str());
         return false;
       }
       if (argument == "--dictd") {
         arguments.dictd = argv[++i];
+      } else if (argument == "--glossary") {
+        arguments.glossary = argv[++i];
       } else {
         arguments.seed = argv[++i];
         arguments.seedGiven = true;
@@ -124,6 +139,7 @@ int usageError(const char* command, const char* message, std::FILE* err) {
 bool allows(const std::string& command, const Arguments& arguments) {
   if (command != "freedict" && arguments.dictd != "/usr/share/dictd") return false;
   if (command != "synthetic" && arguments.seedGiven) return false;
+  if (command != "freedict" && command != "quality" && !arguments.glossary.empty()) return false;
   return true;
 }
 
@@ -151,7 +167,15 @@ int runDictbuild(int argc, const char* const* argv, std::FILE* out, std::FILE* e
   }
   if (command == "freedict") {
     if (p.size() != 1) return usageError("freedict", "expected OUT.db", err);
-    return runFreedictCommand(p[0], arguments.dictd, out, err);
+    return runFreedictCommand(p[0], arguments.dictd, arguments.glossary, out, err);
+  }
+  if (command == "glossary") {
+    if (p.size() != 2) return usageError("glossary", "expected CACHE OUT.tsv", err);
+    return runGlossaryCommand(p[0], p[1], out, err);
+  }
+  if (command == "quality") {
+    if (p.size() != 2) return usageError("quality", "expected REFERENCE.tsv DB", err);
+    return runQualityCommand(p[0], p[1], arguments.glossary, out, err);
   }
   if (command == "tsv") {
     if (p.size() != 3) return usageError("tsv", "expected EN2TR.tsv TR2EN.tsv OUT.db", err);

@@ -5,8 +5,13 @@
 #include <cstdio>
 #include <string>
 
+// glossaryCache empty: FreeDict alone.
 int runFreedictCommand(const std::string& outPath, const std::string& dictdFolder,
-                       std::FILE* out, std::FILE* err);
+                       const std::string& glossaryCache, std::FILE* out, std::FILE* err);
+int runGlossaryCommand(const std::string& cache, const std::string& outPath, std::FILE* out,
+                       std::FILE* err);
+int runQualityCommand(const std::string& referencePath, const std::string& dbPath,
+                      const std::string& glossaryCache, std::FILE* out, std::FILE* err);
 int runTsvCommand(const std::string& en2trPath, const std::string& tr2enPath,
                   const std::string& outPath, std::FILE* out, std::FILE* err);
 int runSyntheticCommand(long count, std::uint64_t seed, const std::string& outPath,

@@ -1,5 +1,9 @@
 #include "freedictImport.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -139,7 +143,55 @@ std::string pairKey(const std::string& turkish, const std::string& english) {
   return key;
 }
 
+// The glossary by the weights of its terms, as the English collation compares headwords.
+struct GlossaryIndex {
+  std::map<std::string, const std::pair<const std::string, std::vector<GlossarySense>>*> byKey;
+  std::set<std::string> used;
+};
+
+std::string englishKey(const std::string& text) {
+  std::string key;
+  for (unsigned char byte : text) key += char(englishWeights[byte]);
+  return key;
+}
+
+// The number the next sense takes: one past the highest "N. " that opens a sense line, or past
+// the count of unnumbered senses.
+int nextSenseNumber(const std::vector<std::string>& senses) {
+  int highest = 0;
+  for (const std::string& sense : senses) {
+    std::size_t digits = 0;
+    while (digits < sense.size() && digits < 4 && sense[digits] >= '0' && sense[digits] <= '9') ++digits;
+    if (digits > 0 && sense.compare(digits, 2, ". ") == 0) {
+      highest = std::max(highest, std::atoi(sense.substr(0, digits).c_str()));
+    }
+  }
+  return highest > 0 ? highest + 1 : int(senses.size()) + 1;
+}
+
+void appendGlossarySenses(const std::vector<GlossarySense>& glossarySenses,
+                          std::vector<std::string>& senses, FreedictCounts& counts) {
+  int number = nextSenseNumber(senses);
+  for (const GlossarySense& sense : glossarySenses) {
+    senses.push_back(std::to_string(number++) + ". " + sense.field + " " + sense.turkish);
+    ++counts.glossarySenses;
+  }
+}
+
+// The glossary's pairs of one English headword (code page 1254) as tr2en pairs.
+void addGlossaryPairs(const std::vector<GlossarySense>& glossarySenses, const std::string& headword,
+                      std::vector<Pair>& pairs) {
+  std::string turkish;
+  std::uint32_t character;
+  for (const GlossarySense& sense : glossarySenses) {
+    if (convertHeadword(sense.turkish.data(), sense.turkish.size(), turkish, character) == HEADWORD_OK) {
+      pairs.push_back({turkish, headword});
+    }
+  }
+}
+
 bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector<Pair>& inverted,
+                        std::vector<Pair>& glossaryPairs, GlossaryIndex* glossary,
                         FreedictCounts& counts, Report& report, std::string& error) {
   DictdFile file;
   if (!loadDictd(folder, "freedict-eng-tur", file, error)) return false;
@@ -159,6 +211,17 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
       if (fatal) return false;
       continue;
     }
+    std::size_t freedictSenses = parsed.senses.size();
+    if (glossary) {
+      // The first entry of a headword takes the glossary's senses.
+      std::string key = englishKey(headword);
+      auto found = glossary->byKey.find(key);
+      if (found != glossary->byKey.end() && glossary->used.insert(key).second) {
+        appendGlossarySenses(found->second->second, parsed.senses, counts);
+        addGlossaryPairs(found->second->second, headword, glossaryPairs);
+        ++counts.glossaryMerged;
+      }
+    }
     std::string plain = entryPlainText(parsed);
     rtf.clear();
     TextFault fault;
@@ -170,7 +233,8 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
       error = file.dataPath + ": too much data";
       return false;
     }
-    for (const std::string& sense : parsed.senses) {
+    for (std::size_t i = 0; i < freedictSenses; ++i) {
+      const std::string& sense = parsed.senses[i];
       splitSenseLine(sense, true, parts);
       for (const std::string& part : parts) {
         std::uint32_t character;
@@ -180,6 +244,28 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
         }
       }
     }
+  }
+  if (!glossary) return true;
+  // Terms FreeDict lacks: headwords of their own, only the glossary's senses.
+  for (const auto& term : glossary->byKey) {
+    if (glossary->used.count(term.first)) continue;
+    const std::string& headword = term.second->first;  // English letters: code page 1254 as it is
+    std::vector<std::string> senses;
+    appendGlossarySenses(term.second->second, senses, counts);
+    std::string plain;
+    for (const std::string& sense : senses) plain += (plain.empty() ? "" : "\n") + sense;
+    rtf.clear();
+    TextFault fault;
+    if (!plainToRtf(plain.data(), plain.size(), rtf, fault)) {
+      error = "glossary term \"" + headword + "\": " + fault.what;
+      return false;
+    }
+    if (!addEntry(en2tr, headword, rtf, counts.splitEntries)) {
+      error = "glossary term \"" + headword + "\": too much data";
+      return false;
+    }
+    addGlossaryPairs(term.second->second, headword, glossaryPairs);
+    ++counts.glossaryNew;
   }
   return true;
 }
@@ -223,20 +309,32 @@ bool readTurkishEnglish(const std::string& folder, const DictTable& en2tr,
 }  // namespace
 
 bool importFreedict(const std::string& folder, DictTable& en2tr, DictTable& tr2en,
-                    FreedictCounts& counts, Report& report, std::string& error) {
-  std::vector<Pair> inverted, pairs;
-  if (!readEnglishTurkish(folder, en2tr, inverted, counts, report, error)) return false;
+                    FreedictCounts& counts, Report& report, std::string& error,
+                    const Glossary* glossary) {
+  std::vector<Pair> inverted, pairs, glossaryPairs;
+  GlossaryIndex index;
+  if (glossary) {
+    for (const auto& term : glossary->terms) index.byKey.emplace(englishKey(term.first), &term);
+  }
+  if (!readEnglishTurkish(folder, en2tr, inverted, glossaryPairs, glossary ? &index : nullptr,
+                          counts, report, error)) {
+    return false;
+  }
   sortTable(en2tr, englishWeights);
   if (!readTurkishEnglish(folder, en2tr, pairs, counts, report, error)) return false;
   long fromTurEng = long(pairs.size());
+  long fromEngTur = fromTurEng + long(inverted.size());
   pairs.insert(pairs.end(), inverted.begin(), inverted.end());
+  pairs.insert(pairs.end(), glossaryPairs.begin(), glossaryPairs.end());
   std::unordered_set<std::string> seen;
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     if (!seen.insert(pairKey(pairs[i].turkish, pairs[i].english)).second) {
       ++counts.duplicatePairs;
       continue;
     }
-    ++(long(i) < fromTurEng ? counts.turEngPairs : counts.invertedPairs);
+    ++(long(i) < fromTurEng   ? counts.turEngPairs
+       : long(i) < fromEngTur ? counts.invertedPairs
+                              : counts.glossaryPairs);
     if (!addRow(tr2en, pairs[i].turkish, pairs[i].english)) {
       error = folder + ": too much data";
       return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dictTable.h"
+#include "glossary.h"
 #include "report.h"
 
 struct FreedictCounts {
@@ -15,9 +16,17 @@ struct FreedictCounts {
   long unmatchedTranslations = 0;  // tur-eng translations that are no en2tr headword
   long repairedHeadwords = 0;  // eng-tur headwords whose Turkish letters were put back
   long repairedSenses = 0;     // eng-tur sense lines whose Turkish letters were put back
+  long glossaryMerged = 0;     // English headwords that gained the glossary's senses
+  long glossaryNew = 0;        // English headwords that only the glossary has
+  long glossarySenses = 0;     // senses the glossary added
+  long glossaryPairs = 0;      // tr2en rows from the glossary
 };
 
 // Reads folder/freedict-eng-tur.{index,dict.dz} and folder/freedict-tur-eng.{index,dict.dz};
 // both tables come back sorted. False with "file:line: message" on bad input.
+// With a glossary, an English headword that has a glossary term gets its translations as further
+// numbered senses, each with its field label; a term FreeDict lacks becomes a headword of its
+// own; each translation gets a tr2en row pointing at the English headword.
 bool importFreedict(const std::string& folder, DictTable& en2tr, DictTable& tr2en,
-                    FreedictCounts& counts, Report& report, std::string& error);
+                    FreedictCounts& counts, Report& report, std::string& error,
+                    const Glossary* glossary = nullptr);

@@ -1,0 +1,62 @@
+#!/bin/bash
+# Fetches the Turkish translations of engineering and office programs from Debian's archive for
+# the technical glossary (dictbuild's --glossary), into a cache in the build tree:
+#
+#   scripts/fetch-glossary-sources.sh [CACHE]      (default build/glossary)
+#
+# Each package is downloaded with `apt-get download` (nothing is installed) and only its Turkish
+# catalogues and its copyright file are taken out, to CACHE/<package>/. Qt catalogues (.qm) are
+# written out as gettext text catalogues (.po) by Qt's own lconvert, taken out of Debian's
+# qttools5-dev-tools the same way. A package already in the cache is not fetched again.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+CACHE="${1:-$ROOT/build/glossary}"
+mkdir -p "$CACHE/debs"
+CACHE="$(cd "$CACHE" && pwd)"
+
+# package and the paths of its Turkish catalogues inside it
+SOURCES=(
+  "kicad ./usr/share/locale/tr/LC_MESSAGES/kicad.mo"
+  "libreoffice-l10n-tr ./usr/lib/libreoffice/program/resource/tr/LC_MESSAGES/"
+  "librecad-data ./usr/share/librecad/qm/librecad_tr.qm"
+  "qgis-common ./usr/share/qgis/i18n/qgis_tr.qm"
+)
+
+# The package's .deb in the cache, downloaded when it is not there yet.
+deb_of() {
+  local package="$1" deb
+  deb="$(find "$CACHE/debs" -maxdepth 1 -name "${package}_*.deb" | head -1)"
+  if [ -z "$deb" ]; then
+    (cd "$CACHE/debs" && apt-get download -qq "$package" 2>/dev/null ||
+      { apt-get update -qq && apt-get download -qq "$package"; })
+    deb="$(find "$CACHE/debs" -maxdepth 1 -name "${package}_*.deb" | head -1)"
+  fi
+  echo "$deb"
+}
+
+LCONVERT="$CACHE/qttools/usr/lib/qt5/bin/lconvert"
+if [ ! -x "$LCONVERT" ]; then
+  rm -rf "$CACHE/qttools" && mkdir -p "$CACHE/qttools"
+  dpkg-deb -x "$(deb_of qttools5-dev-tools)" "$CACHE/qttools"
+fi
+
+for source in "${SOURCES[@]}"; do
+  read -r package path <<<"$source"
+  folder="$CACHE/$package"
+  [ -f "$folder/.complete" ] && continue
+  rm -rf "$folder" "$folder.tmp" && mkdir -p "$folder.tmp/extract"
+  deb="$(deb_of "$package")"
+  dpkg-deb --fsys-tarfile "$deb" |
+    tar -x -C "$folder.tmp/extract" --wildcards "$path*" "./usr/share/doc/$package/copyright"
+  find "$folder.tmp/extract" -name '*.mo' -exec cp {} "$folder.tmp/" \;
+  for qm in $(find "$folder.tmp/extract" -name '*.qm'); do
+    name="$(basename "$qm" .qm)"
+    "$LCONVERT" -i "$qm" -o "$folder.tmp/$name.po"
+  done
+  cp "$folder.tmp/extract/usr/share/doc/$package/copyright" "$folder.tmp/copyright"
+  basename "$deb" >"$folder.tmp/package"
+  rm -rf "$folder.tmp/extract"
+  touch "$folder.tmp/.complete"
+  mv "$folder.tmp" "$folder"
+done
+echo "glossary sources in $CACHE: $(find "$CACHE" -mindepth 2 -name '*.[mp]o' | wc -l) catalogues"
