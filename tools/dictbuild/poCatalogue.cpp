@@ -99,7 +99,7 @@ bool readPoCatalogue(const std::string& text, std::vector<CatalogueEntry>& entri
       return false;
     };
     if (at == std::string::npos || line[at] == '#') {
-      if (at == std::string::npos && !finish(current, entries, error)) return false;
+      if (at == std::string::npos && !finish(current, entries, error)) return fail(error.c_str());
       if (at == std::string::npos) target = nullptr;
       continue;
     }
@@ -108,7 +108,7 @@ bool readPoCatalogue(const std::string& text, std::vector<CatalogueEntry>& entri
       std::string keyword = line.substr(at, keywordEnd == std::string::npos ? std::string::npos : keywordEnd - at);
       // A new message starts with its context or its id.
       if ((keyword == "msgctxt" || keyword == "msgid") && current.hasId) {
-        if (!finish(current, entries, error)) return false;
+        if (!finish(current, entries, error)) return fail(error.c_str());
       }
       if (keyword == "msgctxt") {
         target = &current.entry.context;
@@ -129,5 +129,9 @@ bool readPoCatalogue(const std::string& text, std::vector<CatalogueEntry>& entri
     if (!target) return fail("a string outside an entry");
     if (!readQuoted(line, at, *target)) return fail("an unclosed string or an unknown escape");
   }
-  return finish(current, entries, error);
+  if (!finish(current, entries, error)) {
+    error = "line " + std::to_string(lineNumber) + ": " + error;
+    return false;
+  }
+  return true;
 }
