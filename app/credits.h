@@ -3,6 +3,7 @@
 
 #define CREDIT_SOFTWARE     "Yazılım: Zelvani geliştirme ekibi <destek@zelvani.com.tr>"
 #define CREDIT_DICTIONARY   "Sözlük: FreeDict İngilizce-Türkçe ve Türkçe-İngilizce sözlükleri (freedict.org, GNU GPL)"
-#define CREDIT_DISTRIBUTION "Dağıtım: Tarvos Yayıncılık"
 // Shown in the credits text only: the start-up log keeps its three credit lines.
+#define CREDIT_GLOSSARY     "Teknik terimler: KiCad, LibreOffice, LibreCAD, QGIS çevirileri"
+#define CREDIT_DISTRIBUTION "Dağıtım: Tarvos Yayıncılık"
 #define CREDIT_MORPHOLOGY   "Kelime kökleri: Hunspell (MPL, LGPL)"

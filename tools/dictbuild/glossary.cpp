@@ -91,10 +91,22 @@ bool endsWith(const std::string& text, const char* ending) {
   return text.size() >= length && text.compare(text.size() - length, length, ending) == 0;
 }
 
-// What the catalogues hold that is no dictionary pair: a term left untranslated; names in capitals
-// (a spreadsheet's functions, "AVERAGEA", "ORTALAMAA"); a plural whose singular is the term
-// ("macros", "makrolar").
-bool isDictionaryPair(const std::string& term, const std::string& translation) {
+// The singular of an English plural: "computers", "batteries", "switches"; empty for a word that
+// is no plural.
+std::string englishSingular(const std::string& term) {
+  if (!endsWith(term, "s") || endsWith(term, "ss") || term.size() < 4) return std::string();
+  if (endsWith(term, "ies")) return term.substr(0, term.size() - 3) + "y";
+  for (const char* ending : {"ches", "shes", "sses", "xes"}) {
+    if (endsWith(term, ending)) return term.substr(0, term.size() - 2);
+  }
+  return term.substr(0, term.size() - 1);
+}
+
+// What the catalogues hold as a dictionary pair, or false: a term left untranslated, names in
+// capitals (a spreadsheet's functions, "AVERAGEA", "ORTALAMAA") are none. A plural translated as
+// a plural becomes the singulars ("Computers", "Bilgisayarlar": "computer", "bilgisayar"); one with
+// a possessive ending too ("dosyaları") is none.
+bool toDictionaryPair(std::string& term, std::string& translation) {
   std::string cp1254, asEnglish;
   utf8ToCp1254(translation.data(), translation.size(), cp1254);
   // Left untranslated: nothing to look up ("InOutQuad", which Turkish rules lower to "ınoutquad").
@@ -104,10 +116,14 @@ bool isDictionaryPair(const std::string& term, const std::string& translation) {
   if (asEnglish == term) return false;
   if (isCapitalAbbreviation(term)) return false;
   if (isCapitalAbbreviation(cp1254) && !isCapitalAbbreviation(term)) return false;
-  bool englishPlural = endsWith(term, "s") && !endsWith(term, "ss");
-  bool turkishPlural = endsWith(translation, "lar") || endsWith(translation, "ler") ||
-                       endsWith(translation, u8"ları") || endsWith(translation, "leri");
-  return !(englishPlural && turkishPlural);
+  std::string singular = englishSingular(term);
+  if (singular.empty()) return true;
+  if (endsWith(translation, u8"ları") || endsWith(translation, "leri")) return false;
+  if ((endsWith(translation, "lar") || endsWith(translation, "ler")) && translation.size() >= 5) {
+    term = singular;
+    translation.erase(translation.size() - 3);
+  }
+  return true;
 }
 
 }  // namespace
@@ -145,7 +161,7 @@ void addCatalogue(Glossary& glossary, std::size_t source, const std::vector<Cata
         !translationFromMessage(entry.translations[0], translation)) {
       continue;
     }
-    if (!isDictionaryPair(term, translation)) continue;
+    if (!toDictionaryPair(term, translation)) continue;
     ++counts.terms;
     std::vector<int>& bySource = pairs[term][translation];
     bySource.resize(GLOSSARY_SOURCES.size());

@@ -46,8 +46,8 @@ bool termFromMessage(const std::string& utf8, std::string& term);
 bool translationFromMessage(const std::string& utf8, std::string& translation);
 
 // Adds the pairs of one source's catalogue entries (plural entries by their singular forms),
-// leaving out what is no dictionary pair: a spreadsheet function's name translated into other
-// capitals, an English plural translated as a Turkish plural.
+// leaving out what is no dictionary pair (a term left untranslated, names in capitals) and
+// taking a plural translated as a plural by both singulars.
 void addCatalogue(Glossary& glossary, std::size_t source, const std::vector<CatalogueEntry>& entries,
                   std::map<std::string, std::map<std::string, std::vector<int>>>& pairs);
 

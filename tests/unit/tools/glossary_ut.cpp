@@ -71,7 +71,8 @@ TEST(Glossary, KeepsTranslationsThatEnoughEntriesGive) {
                {{"", "File", "", {"Dosya"}}, {"", "~File", "", {"~Dosya"}}, {"", "File", "", {u8"Kütük"}},
                 {"", "Format", "", {u8"Biçim"}}, {"", "Format", "", {u8"Biçim"}},
                 {"", "Format", "", {"Format"}},  // left untranslated: no pair
-                {"", "Macros", "", {"Makrolar"}},  // a plural
+                {"", "Computers", "", {"Bilgisayarlar"}},  // plurals: the singulars
+                {"", "DXF Files", "", {u8"DXF Dosyaları"}},  // and a possessive: no pair
                 {"", "AVERAGEA", "", {"ORTALAMAA"}},  // a function's name
                 {"", "Insert Row", "", {u8"Satır ekle"}}},
                pairs);
@@ -91,12 +92,14 @@ TEST(Glossary, KeepsTranslationsThatEnoughEntriesGive) {
   EXPECT_EQ(std::vector<std::string>{u8"biçim (bilg.)"}, senses("format"));
   // One entry each: both stay, each with its source's label.
   EXPECT_EQ((std::vector<std::string>{u8"akım (elek.)", u8"geçerli (CBS)"}), senses("current"));
-  for (const char* gone : {"macros", "AVERAGEA", "insert row"}) {
+  EXPECT_EQ(std::vector<std::string>{u8"bilgisayar (bilg.)"}, senses("computer"));
+  for (const char* gone : {"computers", "dxf files", "AVERAGEA", "insert row"}) {
     EXPECT_EQ(0u, glossary.terms.count(gone)) << gone;
   }
-  // LibreOffice's nine entries: six give a pair (not the untranslated one, the plural, the name).
-  EXPECT_EQ(9, glossary.counts[1].entries);
-  EXPECT_EQ(6, glossary.counts[1].terms);
+  // LibreOffice's ten entries: seven give a pair (not the untranslated one, the possessive
+  // plural, the name).
+  EXPECT_EQ(10, glossary.counts[1].entries);
+  EXPECT_EQ(7, glossary.counts[1].terms);
 }
 
 TEST(Glossary, CommandsVerbsBecomeInfinitivesNounsStay) {
