@@ -91,6 +91,12 @@ int runFreedictCommand(const std::string& outPath, const std::string& dictdFolde
     std::fprintf(out, "  %8ld  English headwords only the glossary has\n", counts.glossaryNew);
     std::fprintf(out, "  %8ld  glossary senses added\n", counts.glossarySenses);
     std::fprintf(out, "  %8ld  tr2en rows from the glossary\n", counts.glossaryPairs);
+    for (std::size_t i = 0; i < counts.glossaryBySource.size(); ++i) {
+      const FreedictCounts::BySource& bySource = counts.glossaryBySource[i];
+      std::fprintf(out, "  %-20s %6ld headwords gained senses, %6ld new headwords, %6ld senses, "
+                   "%6ld tr2en rows\n", GLOSSARY_SOURCES[i].package, bySource.merged, bySource.added,
+                   bySource.senses, bySource.pairs);
+    }
   }
   std::fprintf(out, "  %8ld  English entries read\n", counts.englishEntries);
   std::fprintf(out, "  %8ld  entries over 4999 bytes stored as several rows\n",

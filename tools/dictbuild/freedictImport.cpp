@@ -54,6 +54,7 @@ struct ParsedEntry {
 struct Pair {
   std::string turkish;
   std::string english;
+  std::size_t glossarySource = 0;  // for the glossary's pairs, the source of the label
 };
 
 bool loadDictd(const std::string& folder, const char* name, DictdFile& file,
@@ -169,12 +170,19 @@ int nextSenseNumber(const std::vector<std::string>& senses) {
   return highest > 0 ? highest + 1 : int(senses.size()) + 1;
 }
 
-void appendGlossarySenses(const std::vector<GlossarySense>& glossarySenses,
+// newHeadword: the headword is the glossary's own; otherwise FreeDict's gains the senses.
+void appendGlossarySenses(const std::vector<GlossarySense>& glossarySenses, bool newHeadword,
                           std::vector<std::string>& senses, FreedictCounts& counts) {
   int number = nextSenseNumber(senses);
+  counts.glossaryBySource.resize(GLOSSARY_SOURCES.size());
+  std::vector<bool> counted(GLOSSARY_SOURCES.size());
   for (const GlossarySense& sense : glossarySenses) {
     senses.push_back(std::to_string(number++) + ". " + sense.field + " " + sense.turkish);
     ++counts.glossarySenses;
+    FreedictCounts::BySource& bySource = counts.glossaryBySource[sense.source];
+    ++bySource.senses;
+    if (!counted[sense.source]) ++(newHeadword ? bySource.added : bySource.merged);
+    counted[sense.source] = true;
   }
 }
 
@@ -185,7 +193,7 @@ void addGlossaryPairs(const std::vector<GlossarySense>& glossarySenses, const st
   std::uint32_t character;
   for (const GlossarySense& sense : glossarySenses) {
     if (convertHeadword(sense.turkish.data(), sense.turkish.size(), turkish, character) == HEADWORD_OK) {
-      pairs.push_back({turkish, headword});
+      pairs.push_back({turkish, headword, sense.source});
     }
   }
 }
@@ -217,7 +225,7 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
       std::string key = englishKey(headword);
       auto found = glossary->byKey.find(key);
       if (found != glossary->byKey.end() && glossary->used.insert(key).second) {
-        appendGlossarySenses(found->second->second, parsed.senses, counts);
+        appendGlossarySenses(found->second->second, false, parsed.senses, counts);
         addGlossaryPairs(found->second->second, headword, glossaryPairs);
         ++counts.glossaryMerged;
       }
@@ -251,7 +259,7 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
     if (glossary->used.count(term.first)) continue;
     const std::string& headword = term.second->first;  // English letters: code page 1254 as it is
     std::vector<std::string> senses;
-    appendGlossarySenses(term.second->second, senses, counts);
+    appendGlossarySenses(term.second->second, true, senses, counts);
     std::string plain;
     for (const std::string& sense : senses) plain += (plain.empty() ? "" : "\n") + sense;
     rtf.clear();
@@ -335,6 +343,7 @@ bool importFreedict(const std::string& folder, DictTable& en2tr, DictTable& tr2e
     ++(long(i) < fromTurEng   ? counts.turEngPairs
        : long(i) < fromEngTur ? counts.invertedPairs
                               : counts.glossaryPairs);
+    if (long(i) >= fromEngTur) ++counts.glossaryBySource[pairs[i].glossarySource].pairs;
     if (!addRow(tr2en, pairs[i].turkish, pairs[i].english)) {
       error = folder + ": too much data";
       return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dictTable.h"
 #include "glossary.h"
@@ -20,6 +21,12 @@ struct FreedictCounts {
   long glossaryNew = 0;        // English headwords that only the glossary has
   long glossarySenses = 0;     // senses the glossary added
   long glossaryPairs = 0;      // tr2en rows from the glossary
+  // The same by the source whose label a sense carries (GLOSSARY_SOURCES): headwords that gained
+  // one, new headwords with one, senses, tr2en rows.
+  struct BySource {
+    long merged = 0, added = 0, senses = 0, pairs = 0;
+  };
+  std::vector<BySource> glossaryBySource;
 };
 
 // Reads folder/freedict-eng-tur.{index,dict.dz} and folder/freedict-tur-eng.{index,dict.dz};

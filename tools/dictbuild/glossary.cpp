@@ -174,7 +174,6 @@ void selectSenses(Glossary& glossary,
   glossary.terms.clear();
   for (const auto& term : pairs) {
     std::vector<GlossarySense> candidates;
-    std::vector<std::size_t> fieldSource;
     for (const auto& translation : term.second) {
       GlossarySense sense;
       sense.turkish = translation.first;
@@ -185,9 +184,9 @@ void selectSenses(Glossary& glossary,
         sense.sources += given > 0;
         if (given > translation.second[best]) best = source;
       }
-      sense.field = GLOSSARY_SOURCES[sense.sources > 1 ? COMPUTING_SOURCE : best].field;
+      sense.source = sense.sources > 1 ? COMPUTING_SOURCE : best;
+      sense.field = GLOSSARY_SOURCES[sense.source].field;
       candidates.push_back(sense);
-      fieldSource.push_back(best);
     }
     std::vector<std::size_t> order(candidates.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -206,7 +205,7 @@ void selectSenses(Glossary& glossary,
                   (top > 1 || wordsOf(sense.turkish) >= 3);
       if (variant || weak || phrase || kept.size() >= 3) continue;
       kept.push_back(sense);
-      ++glossary.counts[fieldSource[i]].kept;
+      ++glossary.counts[sense.source].kept;
     }
     if (kept.empty()) glossary.terms.erase(term.first);
   }

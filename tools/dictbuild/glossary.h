@@ -20,6 +20,7 @@ extern const std::vector<GlossarySource> GLOSSARY_SOURCES;
 struct GlossarySense {
   std::string turkish;  // UTF-8, lower case by Turkish rules (an abbreviation kept)
   std::string field;    // the label of the source with the most entries for the pair
+  std::size_t source = 0;  // the source whose label it carries (GLOSSARY_SOURCES)
   int entries = 0;      // catalogue entries that give the pair
   int sources = 0;      // sources among them
 };
@@ -27,7 +28,7 @@ struct GlossarySense {
 struct GlossarySourceCounts {
   long entries = 0;  // catalogue entries read
   long terms = 0;    // entries that give a term and a translation
-  long kept = 0;     // pairs kept whose field is this source's
+  long kept = 0;     // pairs kept that carry this source's label
 };
 
 struct Glossary {
