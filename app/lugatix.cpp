@@ -168,8 +168,7 @@ void showCredits() {
                  "{\\rtf\\ansicpg1254\\fs8\\par\\b\\fs24 Zelvani 2006\\b0\\par "
                  "\\fs18 İngilizce-Türkçe / Türkçe-İngilizce Teknik Sözlük\\par "
                  "Sürüm 2.04 Build 147\\par\\par "
-                 "\\fs16 " CREDIT_SOFTWARE "\\par " CREDIT_DICTIONARY "\\par " CREDIT_GLOSSARY
-                 "\\par " CREDIT_MORPHOLOGY
+                 "\\fs16 " CREDIT_SOFTWARE "\\par " CREDIT_DICTIONARY "\\par " CREDIT_TERMS
                  "\\par " CREDIT_DISTRIBUTION
                  "\\par\\par\\i Aradığınız kelimeyi yukarıdaki kutuya yazmaya başlayın: "
                  "liste her harfte kelimenin yerine gelir.\\i0\\par}");
