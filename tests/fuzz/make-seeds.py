@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of the fuzz targets, tests/fuzz/seeds/<target>/, from the project's
-own sample data: the demo banner sets, the demo picture names, words handed over, a few TSV lines and the dict.db
+own sample data: the demo banner sets, the demo picture names, words handed over, scan texts,
+translation catalogues, a few TSV lines and the dict.db
 that dictbuild makes of them, dictd files in the FreeDict form. Deterministic: the same bytes
 every run. The seeds are kept in the repository; run this again when a format changes.
 
@@ -112,6 +113,37 @@ def scan_text_seeds():
     for i, (flag, text, names) in enumerate(cases):
         data = bytes([flag]) + counted(text.encode("cp1254")) + "\n".join(names).encode("cp1254")
         write("scanText", "%02d" % i, data)
+
+
+def mo_catalogue(messages):
+    """A gettext .mo catalogue in the layout msgfmt writes: header, two tables, the strings."""
+    count = len(messages)
+    originals, translations = 28, 28 + 8 * count
+    base = translations + 8 * count
+    strings, original_table, translation_table = b"", b"", b""
+    for original, _ in messages:
+        original_table += struct.pack("<II", len(original), base + len(strings))
+        strings += original + b"\0"
+    for _, translation in messages:
+        translation_table += struct.pack("<II", len(translation), base + len(strings))
+        strings += translation + b"\0"
+    header = struct.pack("<IIIIIII", 0x950412DE, 0, count, originals, translations, 0, 0)
+    return header + original_table + translation_table + strings
+
+
+def catalogue_seeds():
+    messages = [(b"", b"Content-Type: text/plain; charset=UTF-8\n"),
+                (b"~Resistor", "~Direnç".encode("utf-8")),
+                (b"menu\x04Open", "Aç".encode("utf-8")),
+                (b"Layer\0Layers", b"Katman\0Katmanlar"),
+                (b"Computers", b"Bilgisayarlar")]
+    write("catalogue", "kicad.mo", mo_catalogue(messages))
+    write("catalogue", "librecad.po", (
+        'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n\n'
+        'msgctxt "QObject|"\nmsgid "&Arc"\nmsgstr "&Yay"\n\n'
+        'msgid "%n layer(s)"\nmsgid_plural "%n layers"\nmsgstr[0] "%n katman"\n"lar"\n\n'
+        '#~ msgid "Old"\n#~ msgstr "Eski"\n'
+        'msgid "Tab\\t\\"q\\" \\101"\nmsgstr "İz Genişliği..."\n').encode("utf-8"))
 
 
 def counted(data):
@@ -227,6 +259,7 @@ def main():
         command_text_seeds()
         handed_over_word_seeds()
         scan_text_seeds()
+        catalogue_seeds()
         entry_seeds(work, dictbuild)
         dictd_seeds()
         tsv_seeds()

@@ -47,15 +47,17 @@ std::vector<std::string> splitAtZeros(const std::string& text) {
   }
 }
 
-bool headerNamesUtf8(const std::string& header) {
+
+}  // namespace
+
+bool catalogueHeaderIsUtf8(const std::string& header) {
   std::size_t at = header.find("charset=");
   if (at == std::string::npos) return true;  // no character set named: ASCII, a part of UTF-8
   std::string charset = header.substr(at + 8, header.find_first_of("\n; ", at + 8) - at - 8);
   for (char& c : charset) c = char(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return charset == "UTF-8" || charset == "ASCII" || charset == "US-ASCII";
+  return charset == "UTF-8" || charset == "ASCII" || charset == "US-ASCII" ||
+         charset == "CHARSET";  // the template's placeholder: nothing named
 }
-
-}  // namespace
 
 bool readMoCatalogue(const std::string& bytes, std::vector<CatalogueEntry>& entries,
                      std::string& error) {
@@ -89,7 +91,7 @@ bool readMoCatalogue(const std::string& bytes, std::vector<CatalogueEntry>& entr
       return false;
     }
     if (original.empty()) {
-      if (!headerNamesUtf8(translated)) {
+      if (!catalogueHeaderIsUtf8(translated)) {
         error = "the catalogue is not UTF-8";
         return false;
       }

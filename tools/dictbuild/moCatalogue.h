@@ -15,6 +15,10 @@ struct CatalogueEntry {
   std::vector<std::string> translations;  // one per form, UTF-8; empty strings when untranslated
 };
 
+// Whether a catalogue's header (the translation of the empty id) names UTF-8, or ASCII, or no
+// character set.
+bool catalogueHeaderIsUtf8(const std::string& header);
+
 // The entries of a catalogue's bytes, the header entry (empty id) left out. False with the reason
 // for a file that is no catalogue, whose tables or strings lie outside it, or whose header
 // names a character set other than UTF-8.

@@ -53,19 +53,12 @@ struct PoEntry {
   bool hasId = false;
 };
 
-bool headerIsUtf8(const std::string& header) {
-  std::size_t at = header.find("charset=");
-  if (at == std::string::npos) return true;
-  std::string charset = header.substr(at + 8, header.find_first_of("\n; ", at + 8) - at - 8);
-  for (char& c : charset) c = char(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return charset == "UTF-8" || charset == "ASCII" || charset == "CHARSET";
-}
 
 // Ends an entry: the header is checked, any other entry with an id kept.
 bool finish(PoEntry& current, std::vector<CatalogueEntry>& entries, std::string& error) {
   if (current.hasId) {
     if (current.entry.id.empty()) {
-      if (!current.entry.translations.empty() && !headerIsUtf8(current.entry.translations[0])) {
+      if (!current.entry.translations.empty() && !catalogueHeaderIsUtf8(current.entry.translations[0])) {
         error = "the catalogue is not UTF-8";
         return false;
       }
