@@ -104,6 +104,7 @@ bool readMoCatalogue(const std::string& bytes, std::vector<CatalogueEntry>& entr
       original.erase(0, context + 1);
     }
     std::vector<std::string> ids = splitAtZeros(original);
+    if (ids[0].empty()) continue;  // a context or plural form without a message: nothing to read
     entry.id = ids[0];
     if (ids.size() > 1) entry.idPlural = ids[1];
     entry.translations = splitAtZeros(translated);

@@ -58,7 +58,9 @@ struct PoEntry {
 bool finish(PoEntry& current, std::vector<CatalogueEntry>& entries, std::string& error) {
   if (current.hasId) {
     if (current.entry.id.empty()) {
-      if (!current.entry.translations.empty() && !catalogueHeaderIsUtf8(current.entry.translations[0])) {
+      // The header, unless a context stands before the empty id: then no message at all.
+      if (current.entry.context.empty() && !current.entry.translations.empty() &&
+          !catalogueHeaderIsUtf8(current.entry.translations[0])) {
         error = "the catalogue is not UTF-8";
         return false;
       }

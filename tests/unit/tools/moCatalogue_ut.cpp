@@ -65,6 +65,18 @@ TEST(MoCatalogue, ReadsContextsPluralFormsAndUtf8InEitherByteOrder) {
   }
 }
 
+TEST(MoCatalogue, AContextOrPluralWithoutAMessageIsNoEntry) {
+  std::vector<CatalogueEntry> entries;
+  std::string error;
+  ASSERT_TRUE(readMoCatalogue(moBytes({{std::string("menu\x04"), "x"},
+                                       {std::string("\0Layers", 7), std::string("a\0b", 3)},
+                                       {"Arc", "Yay"}}),
+                              entries, error))
+      << error;
+  ASSERT_EQ(1u, entries.size());
+  EXPECT_EQ("Arc", entries[0].id);
+}
+
 TEST(MoCatalogue, RefusesWhatIsNoUtf8CatalogueOrPointsOutsideTheFile) {
   std::string good = moBytes(MESSAGES);
   std::string outside = good;

@@ -44,6 +44,17 @@ TEST(PoCatalogue, ReadsEntriesContextsPluralsAndContinuedStrings) {
   EXPECT_EQ(std::vector<std::string>{"\xC4\xB0z"}, entries[2].translations);
 }
 
+TEST(PoCatalogue, AContextWithoutAMessageIsNoEntryAndNoHeader) {
+  std::vector<CatalogueEntry> entries;
+  std::string error;
+  ASSERT_TRUE(readPoCatalogue("msgctxt \"x\"\nmsgid \"\"\nmsgstr \"charset=ISO-8859-9\"\n\n"
+                              "msgid \"Arc\"\nmsgstr \"Yay\"\n",
+                              entries, error))
+      << error;
+  ASSERT_EQ(1u, entries.size());
+  EXPECT_EQ("Arc", entries[0].id);
+}
+
 TEST(PoCatalogue, RefusesBrokenLinesAndOtherCharacterSets) {
   for (const char* text : {"msgid \"open\n", "msgid \"a\\q\"\nmsgstr \"b\"\n", "banana \"x\"\n",
                            "\"stray\"\n",
