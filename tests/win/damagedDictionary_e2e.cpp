@@ -113,6 +113,9 @@ using Damage = std::function<void(const std::string& db, Hold& hold)>;
 
 void lockExclusively(const std::string& db, Hold& hold) {
   hold.connection = openFixtureFile(db);
+  // The running program reads the table for its scan in the background after start-up: the
+  // lock waits for that read to end.
+  sqlite3_busy_timeout(hold.connection, 10000);
   char* error = nullptr;
   EXPECT_EQ(SQLITE_OK, sqlite3_exec(hold.connection, "BEGIN EXCLUSIVE", nullptr, nullptr, &error))
       << error;
