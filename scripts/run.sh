@@ -9,27 +9,9 @@ cd "$ROOT"
 bash scripts/setup.sh
 bash scripts/build.sh native win
 
-# The default dictionary: Debian's FreeDict files and the technical glossary.
-bash scripts/make-dictionary.sh
-
-rm -rf dist && mkdir -p dist
-cp build/win/app/lugatix.exe build/dict.db dist/
-# A few illustrations for English headwords, shown beside their entries.
-bash scripts/make-demo-pictures.sh dist/resim >/dev/null
-# The banner set that rotates in the window's banner frame.
-bash scripts/make-demo-banners.sh dist/banner >/dev/null
-# Debian's Hunspell dictionaries, for the stems of inflected words handed over, with the
-# licenses of the dictionaries and of Hunspell's library in the program.
-mkdir -p dist/hunspell
-cp /usr/share/hunspell/tr_TR.aff /usr/share/hunspell/tr_TR.dic /usr/share/hunspell/en_US.aff \
-   /usr/share/hunspell/en_US.dic dist/hunspell/
-cp /usr/share/doc/hunspell-tr/copyright dist/hunspell/tr_TR-copyright.txt
-cp /usr/share/doc/hunspell-en-us/copyright dist/hunspell/en_US-copyright.txt
-for license in build/deps/hunspell/COPYING*; do
-  cp "$license" "dist/hunspell/Hunspell-$(basename "$license").txt"
-done
-# The licenses of the technical glossary's sources.
-cp -r build/glossary-licenses dist/glossary-licenses
+# The program folder: the program, the default dictionary (FreeDict and the technical glossary),
+# the demo pictures and banners, the Hunspell dictionaries and the licenses.
+bash scripts/lay-out-program.sh dist
 
 had_display="${DISPLAY:-}"
 source scripts/wine-session.sh

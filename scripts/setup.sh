@@ -16,6 +16,7 @@ PACKAGES=(
   dict-freedict-eng-tur dict-freedict-tur-eng
   hunspell-tr hunspell-en-us
   libqt5core5a
+  nsis zip unzip
   dpkg-dev tcl locales procps python3 time
   nodejs
 )
