@@ -8,8 +8,10 @@ JOBS="$(nproc)"
 
 bash scripts/setup.sh
 bash scripts/build.sh native asan win
-# The default dictionary, which the end-to-end tests of the technical glossary run on.
+# The default dictionary, which the end-to-end tests of the technical glossary run on, and the
+# setup program and the portable zip, which the setup tests install and unpack.
 bash scripts/make-dictionary.sh
+bash scripts/package.sh
 
 echo "== native tests"
 ctest --test-dir build/native --output-on-failure

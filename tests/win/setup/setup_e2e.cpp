@@ -1,0 +1,215 @@
+// The setup program and the portable zip, as a user meets them, in a fresh Wine prefix
+// (tests/win/setup/run-setup-tests.sh makes it and unpacks the zip):
+//   LUGATIX_SETUP_EXE        the setup program (scripts/package.sh)
+//   LUGATIX_PORTABLE_FOLDER  the portable zip unpacked into a folder with Turkish letters
+// The tests run in order: install, run, upgrade over the running program, uninstall.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <string>
+#include <vector>
+
+#include "childProcess.h"
+#include "uiProbe.h"
+
+namespace {
+
+const wchar_t UNINSTALL_KEY[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zelvani 2006";
+const wchar_t MENU_EXT_KEY[] = L"Software\\Microsoft\\Internet Explorer\\MenuExt";
+
+std::wstring environment(const wchar_t* name) {
+  wchar_t value[2048] = L"";
+  GetEnvironmentVariableW(name, value, 2048);
+  return value;
+}
+
+std::wstring knownFolder(int id) {
+  wchar_t path[MAX_PATH] = L"";
+  SHGetFolderPathW(nullptr, id, nullptr, 0, path);
+  return path;
+}
+
+std::wstring installFolder() { return knownFolder(CSIDL_LOCAL_APPDATA) + L"\\Programs\\Zelvani 2006"; }
+std::wstring startMenuShortcut() { return knownFolder(CSIDL_PROGRAMS) + L"\\Zelvani 2006.lnk"; }
+std::wstring desktopShortcut() { return knownFolder(CSIDL_DESKTOPDIRECTORY) + L"\\Zelvani 2006.lnk"; }
+
+bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+FILETIME writeTime(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data = {};
+  GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
+  return data.ftLastWriteTime;
+}
+
+std::wstring readString(HKEY root, const std::wstring& key, const wchar_t* name) {
+  wchar_t value[1024] = L"";
+  DWORD size = sizeof value;
+  if (RegGetValueW(root, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS) {
+    return L"<none>";
+  }
+  return value;
+}
+
+bool keyExists(const std::wstring& key) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+  RegCloseKey(opened);
+  return true;
+}
+
+void writeString(const std::wstring& key, const std::wstring& value) {
+  HKEY created = nullptr;
+  RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &created, nullptr);
+  RegSetValueExW(created, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                 DWORD((value.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(created);
+}
+
+// The target of a shell shortcut, as the Start menu starts it.
+std::wstring shortcutTarget(const std::wstring& link) {
+  std::wstring target;
+  CoInitialize(nullptr);
+  IShellLinkW* shell = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                 reinterpret_cast<void**>(&shell)))) {
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+      wchar_t path[MAX_PATH] = L"";
+      if (SUCCEEDED(file->Load(link.c_str(), STGM_READ)) &&
+          SUCCEEDED(shell->GetPath(path, MAX_PATH, nullptr, 0))) {
+        target = path;
+      }
+      file->Release();
+    }
+    shell->Release();
+  }
+  CoUninitialize();
+  return target;
+}
+
+// Runs the setup program (or another) with its arguments and gives its exit code.
+DWORD runToEnd(const std::wstring& program, const std::wstring& arguments, DWORD timeoutMs = 120000) {
+  Child child;
+  if (!startChild(L"\"" + program + L"\" " + arguments, L"", child)) return DWORD(-1);
+  return waitForChildEnd(child, timeoutMs);
+}
+
+// Starts the program from folder and waits for its window and its dictionaries.
+bool startProgram(const std::wstring& exe, const std::wstring& folder, Child& child, MainWindowProbe& probe) {
+  writePlainRunSettings();
+  return startChild(L"\"" + exe + L"\"", folder, child) && waitForMainWindow(child.id, 30000, probe);
+}
+
+// Looks "resistor" up by real keys: the glossary's translation shows.
+bool looksUp(const MainWindowProbe& probe) {
+  bringToFront(probe);
+  typeText("resistor");
+  return waitUntil([&] { return displayText(probe).find("(elek.) diren\xE7") != std::string::npos; }, 10000);
+}
+
+std::string narrow(const std::wstring& wide) { return toCp1254(wide.c_str(), int(wide.size())); }
+
+}  // namespace
+
+TEST(Setup, ASilentInstallPutsEveryFileShortcutAndTheAppsEntryInPlace) {
+  std::wstring setup = environment(L"LUGATIX_SETUP_EXE");
+  ASSERT_FALSE(setup.empty()) << "LUGATIX_SETUP_EXE is not set";
+  ASSERT_EQ(0u, runToEnd(setup, L"/S /DESKTOP"));
+  std::wstring folder = installFolder();
+  for (const wchar_t* file :
+       {L"lugatix.exe", L"dict.db", L"LISANSLAR.txt", L"uninstall.exe", L"banner\\banner.dat",
+        L"hunspell\\tr_TR.dic", L"hunspell\\en_US.aff", L"glossary-licenses\\README.txt",
+        L"licenses\\freedict-eng-tur-copyright.txt", L"resim"}) {
+    EXPECT_TRUE(exists(folder + L"\\" + file)) << narrow(file);
+  }
+  EXPECT_EQ(narrow(folder + L"\\lugatix.exe"), narrow(shortcutTarget(startMenuShortcut())));
+  EXPECT_TRUE(exists(desktopShortcut()));
+  EXPECT_EQ("Zelvani 2006", narrow(readString(HKEY_CURRENT_USER, UNINSTALL_KEY, L"DisplayName")));
+  EXPECT_EQ("2.0.5.148", narrow(readString(HKEY_CURRENT_USER, UNINSTALL_KEY, L"DisplayVersion")));
+  EXPECT_EQ("Tarvos Yay\xFDnc\xFDl\xFDk", narrow(readString(HKEY_CURRENT_USER, UNINSTALL_KEY, L"Publisher")));
+  EXPECT_EQ(narrow(folder), narrow(readString(HKEY_CURRENT_USER, UNINSTALL_KEY, L"InstallLocation")));
+  EXPECT_EQ(narrow(L"\"" + folder + L"\\uninstall.exe\" /S"),
+            narrow(readString(HKEY_CURRENT_USER, UNINSTALL_KEY, L"QuietUninstallString")));
+  DWORD size = 0, bytes = sizeof size;
+  EXPECT_EQ(ERROR_SUCCESS, RegGetValueW(HKEY_CURRENT_USER, UNINSTALL_KEY, L"EstimatedSize",
+                                        RRF_RT_REG_DWORD, nullptr, &size, &bytes));
+  EXPECT_GT(size, 10000u);  // kilobytes: the dictionary alone is larger
+}
+
+TEST(Setup, TheInstalledProgramStartsFromItsShortcutWritesItsLogThereAndLooksUp) {
+  std::wstring target = shortcutTarget(startMenuShortcut());
+  ASSERT_FALSE(target.empty());
+  Child child;
+  MainWindowProbe probe;
+  ASSERT_TRUE(startProgram(target, installFolder(), child, probe));
+  EXPECT_TRUE(looksUp(probe)) << displayText(probe);
+  EXPECT_TRUE(exists(installFolder() + L"\\lugatix.log"));
+  PostMessageW(probe.main, WM_COMMAND, 40004, 0);
+  EXPECT_EQ(0u, waitForChildEnd(child, 20000));
+}
+
+TEST(Setup, AnUpgradeClosesTheRunningProgramReplacesItsFilesAndKeepsSettingsAndBanners) {
+  std::wstring folder = installFolder();
+  // The banner set as the daily update left it, and a setting of the user's.
+  std::wstring banners = folder + L"\\banner\\banner.dat";
+  HANDLE file = CreateFileW(banners.c_str(), FILE_APPEND_DATA, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, file);
+  const char marker[] = "# guncellemeyle gelen set\r\n";
+  DWORD written = 0;
+  WriteFile(file, marker, DWORD(sizeof marker - 1), &written, nullptr);
+  CloseHandle(file);
+  // An old program file, to see it replaced.
+  FILETIME old = {1, 0};
+  HANDLE exe = CreateFileW((folder + L"\\lugatix.exe").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  SetFileTime(exe, nullptr, nullptr, &old);
+  CloseHandle(exe);
+
+  Child child;
+  MainWindowProbe probe;
+  ASSERT_TRUE(startProgram(folder + L"\\lugatix.exe", folder, child, probe));
+  writeProgramSetting("ClipboardLookup", 0);
+  ASSERT_EQ(0u, runToEnd(environment(L"LUGATIX_SETUP_EXE"), L"/S"));
+  EXPECT_EQ(0u, waitForChildEnd(child, 10000)) << "the running program was not closed";
+  EXPECT_NE(0u, writeTime(folder + L"\\lugatix.exe").dwHighDateTime) << "lugatix.exe was not replaced";
+  std::string kept;
+  HANDLE read = CreateFileW(banners.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  char buffer[65536];
+  DWORD got = 0;
+  ReadFile(read, buffer, sizeof buffer, &got, nullptr);
+  CloseHandle(read);
+  EXPECT_NE(std::string::npos, std::string(buffer, got).find("# guncellemeyle gelen set"));
+  DWORD value = 1;
+  EXPECT_TRUE(readProgramSetting("ClipboardLookup", value));
+  EXPECT_EQ(0u, value);
+}
+
+TEST(Setup, ASilentUninstallLeavesNothingOfTheProgramAndOtherProgramsKeys) {
+  std::wstring folder = installFolder();
+  writeString(std::wstring(MENU_EXT_KEY) + L"\\Zelvani: deneme", L"res://" + folder + L"\\lugatix.exe/en2tr.htm");
+  writeString(std::wstring(MENU_EXT_KEY) + L"\\Another Program", L"res://C:\\other\\other.exe/page.htm");
+  ASSERT_EQ(0u, runToEnd(folder + L"\\uninstall.exe", L"/S"));
+  // The uninstaller goes on from a copy of itself in the temporary folder; its Apps & features
+  // entry goes last.
+  EXPECT_TRUE(waitUntil([&] { return !keyExists(UNINSTALL_KEY); }, 60000)) << "the uninstaller did not end";
+  EXPECT_FALSE(exists(folder)) << "the install folder stays";
+  EXPECT_FALSE(exists(startMenuShortcut()));
+  EXPECT_FALSE(exists(desktopShortcut()));
+  EXPECT_FALSE(keyExists(L"SOFTWARE\\Zelvani\\Lugatix"));
+  EXPECT_FALSE(keyExists(std::wstring(MENU_EXT_KEY) + L"\\Zelvani: deneme"));
+  EXPECT_TRUE(keyExists(std::wstring(MENU_EXT_KEY) + L"\\Another Program"));
+}
+
+TEST(Setup, ThePortableZipRunsFromAFolderWithTurkishLetters) {
+  std::wstring folder = environment(L"LUGATIX_PORTABLE_FOLDER");
+  ASSERT_TRUE(exists(folder + L"\\lugatix.exe")) << narrow(folder);
+  Child child;
+  MainWindowProbe probe;
+  ASSERT_TRUE(startProgram(folder + L"\\lugatix.exe", folder, child, probe));
+  EXPECT_TRUE(looksUp(probe)) << displayText(probe);
+  EXPECT_TRUE(exists(folder + L"\\lugatix.log"));
+  PostMessageW(probe.main, WM_COMMAND, 40004, 0);
+  EXPECT_EQ(0u, waitForChildEnd(child, 20000));
+}
