@@ -74,8 +74,8 @@ Function ${UN}CloseRunningProgram
     IntOp $1 $1 + 1
   ${LoopUntil} $1 >= 20
   MessageBox MB_ICONSTOP|MB_OK "${PRODUCT} kapatılamadı. Lütfen programı kapatıp kurulumu yeniden başlatın." /SD IDOK
-  SetErrorLevel 2
-  Quit
+  ; Called from the first section, before any file: the install stops here (exit code 2).
+  Abort "${PRODUCT} kapatılamadı."
 FunctionEnd
 !macroend
 !insertmacro CLOSE_RUNNING_PROGRAM ""

@@ -38,6 +38,22 @@ std::wstring desktopShortcut() { return knownFolder(CSIDL_DESKTOPDIRECTORY) + L"
 
 bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// An old time stamp a file of the setup never has: 1 January 2001.
+FILETIME oldTime() {
+  SYSTEMTIME day = {2001, 1, 1, 1, 0, 0, 0, 0};
+  FILETIME time = {};
+  SystemTimeToFileTime(&day, &time);
+  return time;
+}
+
+void makeOld(const std::wstring& path) {
+  FILETIME old = oldTime();
+  HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  EXPECT_NE(INVALID_HANDLE_VALUE, file);
+  EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &old));
+  CloseHandle(file);
+}
+
 FILETIME writeTime(const std::wstring& path) {
   WIN32_FILE_ATTRIBUTE_DATA data = {};
   GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
@@ -162,10 +178,8 @@ TEST(Setup, AnUpgradeClosesTheRunningProgramReplacesItsFilesAndKeepsSettingsAndB
   WriteFile(file, marker, DWORD(sizeof marker - 1), &written, nullptr);
   CloseHandle(file);
   // An old program file, to see it replaced.
-  FILETIME old = {1, 0};
-  HANDLE exe = CreateFileW((folder + L"\\lugatix.exe").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  SetFileTime(exe, nullptr, nullptr, &old);
-  CloseHandle(exe);
+  makeOld(folder + L"\\lugatix.exe");
+  FILETIME old = oldTime();
 
   Child child;
   MainWindowProbe probe;
@@ -173,7 +187,8 @@ TEST(Setup, AnUpgradeClosesTheRunningProgramReplacesItsFilesAndKeepsSettingsAndB
   writeProgramSetting("ClipboardLookup", 0);
   ASSERT_EQ(0u, runToEnd(environment(L"LUGATIX_SETUP_EXE"), L"/S"));
   EXPECT_EQ(0u, waitForChildEnd(child, 10000)) << "the running program was not closed";
-  EXPECT_NE(0u, writeTime(folder + L"\\lugatix.exe").dwHighDateTime) << "lugatix.exe was not replaced";
+  FILETIME now = writeTime(folder + L"\\lugatix.exe");
+  EXPECT_NE(0, CompareFileTime(&old, &now)) << "lugatix.exe was not replaced";
   std::string kept;
   HANDLE read = CreateFileW(banners.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   char buffer[65536];
@@ -200,6 +215,39 @@ TEST(Setup, ASilentUninstallLeavesNothingOfTheProgramAndOtherProgramsKeys) {
   EXPECT_FALSE(keyExists(L"SOFTWARE\\Zelvani\\Lugatix"));
   EXPECT_FALSE(keyExists(std::wstring(MENU_EXT_KEY) + L"\\Zelvani: deneme"));
   EXPECT_TRUE(keyExists(std::wstring(MENU_EXT_KEY) + L"\\Another Program"));
+}
+
+// A window of the program's class that does not close when asked: a program that hangs.
+LRESULT CALLBACK hangingProgram(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND || message == WM_CLOSE) return 0;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST(Setup, AFolderOfOnesOwnAndAProgramThatWillNotCloseStopTheSetupBeforeItReplacesAnything) {
+  std::wstring setup = environment(L"LUGATIX_SETUP_EXE");
+  std::wstring folder = L"C:\\S\x00f6zl\x00fckler\\Zelvani";  // "Sözlükler": any letters
+  ASSERT_EQ(0u, runToEnd(setup, L"/S /D=" + folder));
+  EXPECT_TRUE(exists(folder + L"\\lugatix.exe"));
+  EXPECT_EQ(narrow(folder), narrow(readString(HKEY_CURRENT_USER, UNINSTALL_KEY, L"InstallLocation")));
+
+  makeOld(folder + L"\\lugatix.exe");
+  FILETIME old = oldTime();
+  WNDCLASSW windowClass = {};
+  windowClass.lpfnWndProc = hangingProgram;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"Lugatix";
+  ASSERT_TRUE(RegisterClassW(&windowClass));
+  HWND hanging = CreateWindowExW(0, L"Lugatix", L"Zelvani 2006", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(nullptr, hanging);
+  EXPECT_EQ(2u, runToEnd(setup, L"/S /D=" + folder)) << "the setup did not stop";
+  FILETIME now = writeTime(folder + L"\\lugatix.exe");
+  EXPECT_EQ(0, CompareFileTime(&old, &now)) << "lugatix.exe was replaced";
+  DestroyWindow(hanging);
+
+  ASSERT_EQ(0u, runToEnd(folder + L"\\uninstall.exe", L"/S"));
+  EXPECT_TRUE(waitUntil([&] { return !keyExists(UNINSTALL_KEY); }, 60000)) << "the uninstaller did not end";
+  EXPECT_FALSE(exists(folder));
 }
 
 TEST(Setup, ThePortableZipRunsFromAFolderWithTurkishLetters) {
