@@ -233,7 +233,12 @@ void act(const Use& use, const MainWindowProbe& probe) {
     case Action::TURKISH:
     case Action::TURKISH_AND_TYPE:
       bringToFront(probe);
-      clickAt(centreOf(probe.tr2enButton));
+      // The first click of a program just started now and then does not arrive under Wine (as
+      // for the list above); a user clicks again. The click has arrived once the button is down.
+      for (int click = 0; click < 3; ++click) {
+        clickAt(centreOf(probe.tr2enButton));
+        if (waitUntil([&] { return isChecked(probe.tr2enButton); }, 3000)) break;
+      }
       if (use.action == Action::TURKISH_AND_TYPE) {
         waitUntil([&] { return isChecked(probe.tr2enButton) && displayStartsWith(probe, "ağaç"); },
                   10000);
