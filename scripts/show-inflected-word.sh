@@ -19,11 +19,7 @@ cp -r dist/lugatix.exe dist/dict.db dist/resim dist/banner dist/hunspell "$FOLDE
 source scripts/wine-session.sh
 trap wine_session_stop EXIT
 wine_session_start "$ROOT/build/wine-run"
-# Plain settings: no notification icon, no browser entries, the window where it starts.
-for value in UseSystemTray PerformIEIntegration; do
-  timeout 60 wine reg add 'HKCU\Software\Zelvani\Lugatix' /v "$value" /t REG_DWORD /d 0 /f >/dev/null 2>&1
-done
-timeout 60 wine reg delete 'HKCU\Software\Zelvani\Lugatix' /v LastWndPosX /f >/dev/null 2>&1 || true
+wine_session_plain_settings
 
 (cd "$FOLDER" && exec timeout 120 wine lugatix.exe) &
 program=$!
@@ -35,8 +31,7 @@ for _ in $(seq 1 60); do
 done
 (cd "$FOLDER" && timeout 60 wine lugatix.exe "TRdirençlerin")
 sleep 2
-eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT"
+wine_session_shoot "$window" "$OUT"
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
 echo "screenshot: $OUT"

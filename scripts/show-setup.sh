@@ -22,8 +22,7 @@ setup=$!
 window="$(wine_session_window 'Zelvani 2006 Kurulumu')" ||
   { echo "show-setup.sh: the setup's window did not appear" >&2; exit 1; }
 sleep 2
-eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage docs/screenshot-setup.png
+wine_session_shoot "$window" docs/screenshot-setup.png
 kill "$setup" 2>/dev/null || true
 wait "$setup" 2>/dev/null || true
 echo "screenshot: docs/screenshot-setup.png"
@@ -40,8 +39,7 @@ window="$(wine_session_window 'lugatix.exe' --class)" ||
 sleep 1
 xdotool type --delay 150 resistor
 sleep 2
-eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage docs/screenshot-installed.png
+wine_session_shoot "$window" docs/screenshot-installed.png
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
 echo "screenshot: docs/screenshot-installed.png (installed in $FOLDER)"

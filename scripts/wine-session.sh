@@ -89,6 +89,23 @@ wine_session_window() {
   return 1
 }
 
+# Settings for a plain run of the program: no notification icon, no browser entries, the window
+# where it starts.
+wine_session_plain_settings() {
+  local value
+  for value in UseSystemTray PerformIEIntegration; do
+    timeout 60 wine reg add 'HKCU\Software\Zelvani\Lugatix' /v "$value" /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  done
+  timeout 60 wine reg delete 'HKCU\Software\Zelvani\Lugatix' /v LastWndPosX /f >/dev/null 2>&1 || true
+}
+
+# Saves the X window as it shows on the screen to a PNG file.
+wine_session_shoot() {
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$2"
+}
+
 # True when DISPLAY names a display that answers.
 xdpyinfo_ok() {
   timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1

@@ -56,12 +56,6 @@ void prepareProgramFolder(const std::string& folder) {
                         toWide(folder + "\\resim\\İzmir.gif").c_str(), FALSE));
 }
 
-std::string selectedRow(HWND list) {
-  std::vector<std::string> rows = listItems(list);
-  int selected = listSelection(list);
-  return selected >= 0 && selected < int(rows.size()) ? rows[selected] : "";
-}
-
 // A visible top-level window of the process with this class and text, looked for until it comes.
 HWND waitForWindow(DWORD processId, const char* className, const std::string& text) {
   HWND found = nullptr;

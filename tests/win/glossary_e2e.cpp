@@ -15,12 +15,6 @@
 
 namespace {
 
-std::string selectedRow(HWND list) {
-  std::vector<std::string> rows = listItems(list);
-  int selected = listSelection(list);
-  return selected >= 0 && selected < int(rows.size()) ? rows[selected] : "";
-}
-
 TEST(GlossaryDictionary, TechnicalTermsShowTheirFieldAndLeadBothWays) {
   std::string folder = freshFolder("glossary-dictionary");
   ASSERT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));

@@ -31,12 +31,6 @@ std::string preparedFolder(const std::string& name, bool withDictionaries) {
   return folder;
 }
 
-std::string selectedRow(HWND list) {
-  std::vector<std::string> rows = listItems(list);
-  int selected = listSelection(list);
-  return selected >= 0 && selected < int(rows.size()) ? rows[selected] : "";
-}
-
 // The box, the list's row and the entry all show headword.
 bool landedOn(const MainWindowProbe& probe, const std::string& box, const std::string& headword) {
   return controlText(probe.searchBox) == box && selectedRow(probe.list) == headword &&

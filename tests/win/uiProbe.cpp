@@ -135,6 +135,12 @@ std::vector<std::string> comboItems(HWND combo) {
 
 int listSelection(HWND list) { return int(askWindow(list, LB_GETCURSEL)); }
 
+std::string selectedRow(HWND list) {
+  std::vector<std::string> rows = listItems(list);
+  int selected = listSelection(list);
+  return selected >= 0 && selected < int(rows.size()) ? rows[selected] : "";
+}
+
 int listTopIndex(HWND list) { return int(askWindow(list, LB_GETTOPINDEX)); }
 
 bool isChecked(HWND button) { return askWindow(button, BM_GETCHECK) == BST_CHECKED; }

@@ -31,6 +31,8 @@ bool displayStartsWith(const MainWindowProbe& probe, const std::string& text);
 std::vector<std::string> listItems(HWND list);
 std::vector<std::string> comboItems(HWND combo);
 int listSelection(HWND list);
+// The text of the selected row; empty when none is selected.
+std::string selectedRow(HWND list);
 int listTopIndex(HWND list);
 bool isChecked(HWND button);
 
