@@ -126,6 +126,11 @@ TEST_F(BannerUpdate, ALaterSetReplacesTheOldOneAndTheNextTimerStepLoadsIt) {
   copyDemoBanners(folder);
   serveUpdateSet();
   std::string log = runUntil("> 3 banner tanimi okundu (");
+  // The reload's last line follows the count a moment later: the log is read once it is there.
+  waitUntil([&] {
+    log = logOf(folder);
+    return occurrences(log, LOADED) >= 2;
+  }, 10000);
 
   EXPECT_TRUE(inOrder(log, {"> Okunan tarih -> YIL=2006,AY=5,GUN=1 (",
                             LOADED,
