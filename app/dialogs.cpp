@@ -2,6 +2,9 @@
 
 #include <shellapi.h>
 
+#include <cstdio>
+
+#include "Logger.h"
 #include "appGlobals.h"
 #include "dialogGeometry.h"
 #include "errors.h"
@@ -110,6 +113,9 @@ void openContributionMail() {
 }
 
 void openLink(const char* address) {
+  static char line[600];
+  std::snprintf(line, sizeof line, "Link aciliyor: %.500s", address);
+  gLogger->log(line, LOG_HERE);
   ShellExecuteW(mainWindow, L"Open", wideFrom1254(address).c_str(), nullptr, nullptr,
                 SW_SHOWDEFAULT);
 }

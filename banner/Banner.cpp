@@ -180,9 +180,14 @@ bool Banner::tick() {
   struct _timeb now;
   _ftime(&now);
   if (now.time - lastUpdateStart.time > UPDATE_PERIOD_SECONDS) startUpdate();
-  if (InterlockedExchange(&gBannerUpdateDone, 0)) {
-    start();
-    return true;
+  switch (InterlockedExchange(&gBannerUpdateDone, 0)) {
+    case BANNER_UPDATE_SWAPPED:
+      start();
+      return true;
+    case BANNER_UPDATE_NOTHING_NEW:
+      gLogger->log("Banner guncellemesi yeni banner getirmedi, eldeki bannerlar kaliyor", LOG_HERE);
+      break;
+    default: break;
   }
   if (count == 0) return false;
   long long elapsed = (static_cast<long long>(now.time) - lastSwitch.time) * 1000 + now.millitm -

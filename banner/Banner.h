@@ -44,7 +44,8 @@ class Banner {
   // does nothing but log while an earlier update is still running.
   void startUpdate();
   // The whole update, on the update thread: the server's "banner.dat", its images, the swap.
-  static void runUpdate(const BannerUpdateSource& source);
+  // True when the new files are in place.
+  static bool runUpdate(const BannerUpdateSource& source);
   // Downloads the base URL followed by name into the folder's underscore name of it.
   static bool download(const BannerUpdateSource& source, const char* name);
 
@@ -64,8 +65,11 @@ class Banner {
 
 extern Banner gBanner;
 
-// Set by the update thread as its last action; the timer step tests and clears it.
+// Set by the update thread as its last action, to how the update ended; the timer step tests and
+// clears it, and reloads the set only after a swap.
 extern volatile LONG gBannerUpdateDone;
+constexpr LONG BANNER_UPDATE_SWAPPED = 1;
+constexpr LONG BANNER_UPDATE_NOTHING_NEW = 2;
 
 // The update thread's procedure; its parameter is a heap BannerUpdateSource that it frees.
 DWORD WINAPI bannerUpdateThread(LPVOID parameter);

@@ -1,6 +1,7 @@
 // The daily banner update: a detached thread fetches the server's "banner.dat" and, when it is
 // newer than the set in use, every image it lists, all under underscore names; then it moves
-// them over the old files and raises gBannerUpdateDone for the timer step to reload the set.
+// them over the old files and raises gBannerUpdateDone for the timer step to reload the set
+// (or to say, when the update ended otherwise, that the set in use stays).
 // Nothing here is shown to the user; every step goes to the log.
 #include <windows.h>
 #include <wininet.h>
@@ -133,19 +134,21 @@ void Banner::startUpdate() {
 DWORD WINAPI bannerUpdateThread(LPVOID parameter) {
   if (!parameter) return 0;
   auto* source = static_cast<BannerUpdateSource*>(parameter);
-  Banner::runUpdate(*source);
+  bool swapped = Banner::runUpdate(*source);
   std::free(source);
   InterlockedExchange(&updateRunning, 0);
+  // The very last action: the timer step reloads a new set, and says that none came otherwise.
+  InterlockedExchange(&gBannerUpdateDone, swapped ? BANNER_UPDATE_SWAPPED : BANNER_UPDATE_NOTHING_NEW);
   return 1;
 }
 
-void Banner::runUpdate(const BannerUpdateSource& source) {
+bool Banner::runUpdate(const BannerUpdateSource& source) {
   gLogger->log("Simdi server dan yeni bannerlar alinacak...", LOG_HERE);
   gLogger->log("Kullanilacak banner server URL tabani sudur:", LOG_HERE);
   gLogger->log(source.baseUrl, LOG_HERE);
   if (!download(source, "banner.dat")) {
     gLogger->log("Internet hatasi yuzunden yeni bannerlar alinamadi", LOG_HERE);
-    return;
+    return false;
   }
 
   std::wstring definitionPath = temporaryName(source, "banner.dat");
@@ -153,7 +156,7 @@ void Banner::runUpdate(const BannerUpdateSource& source) {
   bool readError = false;
   if (!readBannerFile(_wfopen(definitionPath.c_str(), L"rb"), bytes, readError)) {
     gLogger->log("indirilen banner tanim dosyasi acilamadi!", LOG_HERE);
-    return;
+    return false;
   }
   gLogger->log("indirilen banner tanim dosyasi okunuyor", LOG_HERE);
 
@@ -225,23 +228,23 @@ void Banner::runUpdate(const BannerUpdateSource& source) {
         break;
     }
   }
-  if (stopped) return;
+  if (stopped) return false;
   if (readError) {
     gLogger->log("indirilen Banner tanim dosyasini okurken IO hatasi olustu!", LOG_HERE);
-    return;
+    return false;
   }
   if (downloaded == 0) {
     gLogger->log("Hic banner tanimi okunamadi!!!", LOG_HERE);
-    return;
+    return false;
   }
   char count[100];
   std::snprintf(count, sizeof count, "%d banner resmi indirildi", downloaded);
   gLogger->log(count, LOG_HERE);
   gLogger->log("Yeni bannerlar alindi, simdi eskileri ile yer degistirilecek...", LOG_HERE);
 
-  if (!swapDownloadedFiles(source)) return;
+  if (!swapDownloadedFiles(source)) return false;
   gLogger->log("----BANNERLAR BASARI ILE DEGISTI!!!", LOG_HERE);
-  InterlockedExchange(&gBannerUpdateDone, 1);  // the very last action: the set may now reload
+  return true;
 }
 
 bool Banner::download(const BannerUpdateSource& source, const char* name) {

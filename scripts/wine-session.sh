@@ -42,13 +42,13 @@ wine_session_start() {
   wineserver -p
   # The warm-up program: creates or updates the prefix and starts Wine's services.
   timeout -k 10 600 wine wineboot -u </dev/null >/dev/null 2>&1 || true
-  if [ -n "$WINE_SESSION_XVFB_PID" ]; then
-    wine_session_unmanaged
-  fi
+  # Also on a display the caller brought: the prefix is the session's own, and the tests expect
+  # the windows of a display without a window manager.
+  wine_session_unmanaged
   timeout -k 10 120 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
-# The virtual display has no window manager. Wine's managed windows wait up to two seconds
+# The test displays have no window manager. Wine's managed windows wait up to two seconds
 # for one to confirm every hide, so each program would take 2 s to close (4 s with a
 # notification-area icon, whose window hides too). Unmanaged windows are what such a display
 # has; Wine reads the setting when a process starts, so the services restart once to take it.

@@ -16,6 +16,7 @@ namespace {
 
 const char SWAPPED[] = "> ----BANNERLAR BASARI ILE DEGISTI!!! (";
 const char LOADED[] = "> Banner sistem basari ile baslatildi (";
+const char STAYS[] = "> Banner guncellemesi yeni banner getirmedi, eldeki bannerlar kaliyor (";
 const char UPDATE_SET[] = "\\demo-banner-update\\";
 const char* const UPDATE_IMAGES[] = {"yazkampanyasi.gif", "makine.jpg", "kitap1.gif"};
 
@@ -108,10 +109,12 @@ class BannerUpdate : public testing::Test {
     return log;
   }
 
-  // The log after a second more of timer steps: time enough for a reload that must not come.
-  std::string logAfterASecond() {
-    Sleep(1000);
-    return logOf(folder);
+  // The log once the timer step has taken the end of an update that brought no new set: the step
+  // that would reload says instead that the set in use stays.
+  std::string logOnceTheSetStays() {
+    std::string log;
+    EXPECT_TRUE(waitForLogText(folder, STAYS, 10000, log)) << "no line \"" << STAYS << "\" in\n" << log;
+    return log;
   }
 
   std::string folder, bannerFolder, root;
@@ -218,7 +221,7 @@ TEST_F(BannerUpdate, OnlyALaterDateReplacesTheSet) {
       EXPECT_EQ(local, fileBytes(bannerFolder + "banner.dat"));
       EXPECT_EQ(fileBytes(root + "\\banner.dat"), fileBytes(bannerFolder + "_banner.dat"));
       EXPECT_EQ(1u, occurrences(server.requests(), "\n")) << "no image is fetched";
-      EXPECT_EQ(1u, occurrences(logAfterASecond(), LOADED));
+      EXPECT_EQ(1u, occurrences(logOnceTheSetStays(), LOADED));
     }
     run.stop();
     server.stop();
@@ -261,7 +264,7 @@ TEST_F(BannerUpdate, AFileTheServerDoesNotHaveStopsTheUpdateAndTheSetStays) {
     std::string log = runUntil(c.stopLine);
     EXPECT_TRUE(inOrder(log, {std::string("/banners/") + c.missing + " (", "> 404 (",
                               "> HTTP return kodu \"200\" degil!!!", c.stopLine}));
-    log = logAfterASecond();
+    log = logOnceTheSetStays();
     EXPECT_EQ(std::string::npos, log.find(SWAPPED));
     EXPECT_EQ(1u, occurrences(log, LOADED)) << "the set in use stays";
     EXPECT_EQ(old, fileBytes(bannerFolder + "banner.dat"));
@@ -298,7 +301,7 @@ TEST_F(BannerUpdate, LinesThatCannotBeUsedFetchNothingAndNamesLeavingTheFolderAr
   EXPECT_FALSE(exists(folder + "\\disari.gif"));
   EXPECT_FALSE(exists(folder + "\\_disari.gif"));
   EXPECT_EQ(old, fileBytes(bannerFolder + "banner.dat"));
-  EXPECT_EQ(1u, occurrences(logAfterASecond(), LOADED));
+  EXPECT_EQ(1u, occurrences(logOnceTheSetStays(), LOADED));
 }
 
 TEST_F(BannerUpdate, AFailureWhileMovingTheThirdOfFiveFilesLeavesTwoMovedAndNoReload) {
@@ -327,7 +330,7 @@ TEST_F(BannerUpdate, AFailureWhileMovingTheThirdOfFiveFilesLeavesTwoMovedAndNoRe
        "\\a.gif (", "> Su sekilde yer degistirilecek:", "\\_b.gif (",
        "> Su sekilde yer degistirilecek:", "\\_banner.dat (",
        "> Hedef dosya zaten var, o siliniyor", "> Dosya silinemedi!!!! (", "> hatakodu: 32 ("}));
-  log = logAfterASecond();
+  log = logOnceTheSetStays();
   EXPECT_EQ(std::string::npos, log.find(SWAPPED));
   EXPECT_EQ(1u, occurrences(log, LOADED)) << "no reload";
   CloseHandle(held);
@@ -349,7 +352,7 @@ TEST_F(BannerUpdate, ADownloadLargerThanAnyBannerIsStoppedAndRemoved) {
             "> Indirilen dosya 5 MB sinirini asti, indirme durduruldu; yarim dosya siliniyor (",
             "> Internet hatasi yuzunden banner resmi indirilemedi ("}));
   EXPECT_FALSE(exists(bannerFolder + "_sonsuz.gif"));
-  EXPECT_EQ(1u, occurrences(logAfterASecond(), LOADED));
+  EXPECT_EQ(1u, occurrences(logOnceTheSetStays(), LOADED));
   EXPECT_TRUE(IsWindow(run.probe.main));
 }
 

@@ -127,9 +127,14 @@ TEST(Banners, AClickOnTheStripOpensTheBannersLinkThroughTheShell) {
                                           base + "setler/muhendislik-egitim-seti"};
   EXPECT_NE(links.end(), std::find(links.begin(), links.end(), link)) << link;
 
-  // A click beside the strip, on the frame's edge, opens nothing.
-  DeleteFileA(opened.c_str());
+  // A click beside the strip, on the frame's edge, opens nothing: a click on the strip after it
+  // opens one link, and the log has one more link opened, not two.
+  const std::string OPENED_LINE = "> Link aciliyor: " + base;
+  size_t before = occurrences(logOf(folder), OPENED_LINE);
+  EXPECT_EQ(1u, before);
   clickAt(clientToScreen(run.probe.main, strip.left, strip.top));
-  Sleep(1500);
-  EXPECT_FALSE(readFile(opened, link));
+  clickAt(clientToScreen(run.probe.main, (strip.left + strip.right) / 2, (strip.top + strip.bottom) / 2));
+  std::string log;
+  EXPECT_TRUE(waitUntil([&] { return occurrences(log = logOf(folder), OPENED_LINE) > before; }, 15000));
+  EXPECT_EQ(before + 1, occurrences(log, OPENED_LINE)) << log;
 }

@@ -1,8 +1,40 @@
 #include "childProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace {
+
+struct StartedChild {
+  HANDLE process;
+  DWORD id;
+  std::wstring commandLine;
+  ChildScope scope;
+};
+
+std::vector<StartedChild>& startedChildren() {
+  static std::vector<StartedChild> children;
+  return children;
+}
+
+// A process started while a test body runs belongs to that test; one started by a suite's set-up
+// lives until the suite ends; anything else until the program ends.
+ChildScope currentScope() {
+  const testing::UnitTest* unit = testing::UnitTest::GetInstance();
+  if (unit->current_test_info()) return ChildScope::Test;
+  if (unit->current_test_suite()) return ChildScope::Suite;
+  return ChildScope::Program;
+}
+
+void remember(const PROCESS_INFORMATION& info, const std::wstring& commandLine) {
+  HANDLE own = nullptr;
+  if (!DuplicateHandle(GetCurrentProcess(), info.hProcess, GetCurrentProcess(), &own, 0, FALSE,
+                       DUPLICATE_SAME_ACCESS)) {
+    return;
+  }
+  startedChildren().push_back({own, info.dwProcessId, commandLine, currentScope()});
+}
 
 struct LongestStatic {
   std::string text;
@@ -67,6 +99,7 @@ bool startChild(const std::wstring& commandLine, const std::wstring& folder, Chi
     return false;
   }
   CloseHandle(info.hThread);
+  remember(info, commandLine);
   child.process = info.hProcess;
   child.id = info.dwProcessId;
   return true;
@@ -159,4 +192,27 @@ void pumpMessages() {
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
+}
+
+int endLeftoverChildren(ChildScope scope, std::string& report) {
+  int ended = 0;
+  std::vector<StartedChild>& children = startedChildren();
+  for (size_t i = 0; i < children.size();) {
+    StartedChild& started = children[i];
+    // A wider scope ends the narrower ones' leftovers too.
+    if (int(started.scope) > int(scope)) {
+      ++i;
+      continue;
+    }
+    if (WaitForSingleObject(started.process, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(started.process, 1);
+      WaitForSingleObject(started.process, 5000);
+      report += "ended process " + std::to_string(started.id) + " left running: " +
+                toCp1254(started.commandLine.c_str(), int(started.commandLine.size())) + "\n";
+      ++ended;
+    }
+    CloseHandle(started.process);
+    children.erase(children.begin() + i);
+  }
+  return ended;
 }

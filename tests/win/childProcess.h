@@ -34,6 +34,14 @@ void pressOk(const SeenBox& box);
 // Gives its exit code, or STILL_ACTIVE after ending a child that did not end in time.
 DWORD waitForChildEnd(Child& child, DWORD timeoutMs);
 
+// Every process started by startChild is remembered (by a handle of its own) with the scope it was
+// started in: a test, or a test suite's set-up. endLeftoverChildren ends those of the scope that are
+// still running, so that a test that failed before its clean-up leaves nothing behind for the next
+// one (a notepad under the cursor, a program still holding the clipboard). Gives how many it ended,
+// and names them in report.
+enum class ChildScope { Test, Suite, Program };
+int endLeftoverChildren(ChildScope scope, std::string& report);
+
 // A message to another process's window that gives up after a few seconds, so that a hung
 // program fails the test that asks it instead of hanging it; 0 when the window did not answer.
 LRESULT askWindow(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

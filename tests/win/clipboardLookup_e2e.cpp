@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "childProcess.h"
+#include "desktopEvidence.h"
 #include "dictionaryFixture.h"
 #include "programRun.h"
 #include "resource.h"
@@ -103,10 +104,30 @@ class ClipboardLookup : public testing::Test {
     }, 5000);
   }
 
-  // Nothing happened within a second: the box still holds its mark.
-  bool leftAlone() {
-    Sleep(1000);
-    return controlText(probe().searchBox) == "dokunulmadi";
+  // How many times the log has the line of a double copy left alone for the given reason.
+  static size_t leftAloneLines(const char* reason) {
+    return occurrences(logOf(folder), std::string("Iki kez kopyalanan aranmadi: ") + reason);
+  }
+
+  // The program took the double copy it was given last and logged it as left alone for reason,
+  // and the box still holds its mark.
+  static testing::AssertionResult leftAloneFor(const char* reason, size_t linesBefore) {
+    if (!waitUntil([&] { return leftAloneLines(reason) > linesBefore; }, 5000)) {
+      return testing::AssertionFailure() << "no log line \"" << reason << "\"; the log:\n" << logOf(folder);
+    }
+    std::string shown = controlText(probe().searchBox);
+    if (shown != "dokunulmadi") return testing::AssertionFailure() << "the box shows \"" << shown << "\"";
+    return testing::AssertionSuccess();
+  }
+
+  // Nothing happened: copies that are no double copy leave no log line, so a pair of copies of
+  // two lines follows them, which the program logs as left alone once it has taken every copy
+  // before it; the box still holds its mark then.
+  static testing::AssertionResult leftAlone() {
+    const char* reason = "birden fazla satir";
+    size_t before = leftAloneLines(reason);
+    copyTwice([] { return copyText("a copy\r\nafter them"); }, 100);
+    return leftAloneFor(reason, before);
   }
 
   static const MainWindowProbe& probe() { return program.probe; }
@@ -143,7 +164,7 @@ TEST_F(ClipboardLookup, OnlyTheSameTextTwiceWithin600MillisecondsIsLookedUp) {
     Sleep(700);
     markUntouched(true);
     c.copies();
-    EXPECT_TRUE(leftAlone()) << controlText(probe().searchBox);
+    EXPECT_TRUE(leftAlone());
   }
 }
 
@@ -166,26 +187,22 @@ TEST_F(ClipboardLookup, ATextThatIsNoWordIsLeftAloneAndTheLogSaysWhy) {
     SCOPED_TRACE(c.name);
     Sleep(700);
     markUntouched(true);
+    size_t before = leftAloneLines(c.logged);
     copyTwice(c.copy, 100);
-    EXPECT_TRUE(leftAlone()) << controlText(probe().searchBox);
-    std::string log;
-    EXPECT_TRUE(waitForLogText(folder, std::string("Iki kez kopyalanan aranmadi: ") + c.logged,
-                               5000, log));
+    EXPECT_TRUE(leftAloneFor(c.logged, before));
   }
 }
 
 TEST_F(ClipboardLookup, TheProgramsOwnCopyIsLeftAlone) {
   markUntouched(true);
+  size_t before = leftAloneLines("programin kendi kopyasi");
   // Copied from the entry display, twice, as Ctrl+C there does.
   SendMessageW(probe().display, EM_SETSEL, 0, 5);
   for (int copy = 0; copy < 2; ++copy) {
     askWindow(probe().display, WM_COPY);
     Sleep(100);
   }
-  EXPECT_TRUE(leftAlone()) << controlText(probe().searchBox);
-  std::string log;
-  EXPECT_TRUE(waitForLogText(folder, "Iki kez kopyalanan aranmadi: programin kendi kopyasi", 5000,
-                             log));
+  EXPECT_TRUE(leftAloneFor("programin kendi kopyasi", before));
 }
 
 TEST_F(ClipboardLookup, TheDirectionIsTheOneThatHasTheWord) {
@@ -337,24 +354,48 @@ TEST(ClipboardLookupNotepad, AWordCopiedTwiceWithRealKeysIsLookedUp) {
     editor = findProcessWindow(notepad.id, "Notepad");
     return editor != nullptr;
   }, 20000)) << "no notepad";
-  // Select all, then Ctrl+C twice, 200 ms apart, on the X keyboard (xdotool is a program of the
-  // machine: its end is not seen from here). Keys that reach no window while the X focus is still
-  // on its way to notepad are pressed again, as a user would press them again.
-  bool lookedUp = false;
-  for (int attempt = 0; attempt < 3 && !lookedUp; ++attempt) {
+  HWND text = FindWindowExA(editor, nullptr, "Edit", nullptr);
+  ASSERT_NE(nullptr, text) << describeWindow(editor);
+
+  // Select all, then Ctrl+C twice, 200 ms apart, on the X keyboard; each run of xdotool ends
+  // before anything else happens. Keys that reach no window while the X focus is still on its
+  // way to notepad are pressed again, as a user would press them again. They were lost when
+  // notepad copied nothing: the clipboard did not change. When it did, the program has had its
+  // copies, and a missing look-up is its own fault, not one to press again for.
+  bool lookedUp = false, copied = false;
+  std::string tries;
+  for (int attempt = 0; attempt < 3 && !copied; ++attempt) {
     SetForegroundWindow(editor);
-    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == editor; }, 5000));
-    Sleep(300);
-    Child keys;
-    ASSERT_TRUE(startChild(L"Z:\\usr\\bin\\xdotool key --delay 200 ctrl+a ctrl+c ctrl+c", L"", keys));
-    CloseHandle(keys.process);
-    lookedUp = waitUntil([&] {
-      return controlText(probe.searchBox) == "transistor" && displayStartsWith(probe, "transistor");
-    }, 4000);
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == editor; }, 5000))
+        << describeDesktop();
+    DWORD sequence = GetClipboardSequenceNumber();
+    ASSERT_EQ(0, runMachineCommand("/usr/bin/xdotool key --delay 200 ctrl+a ctrl+c ctrl+c"))
+        << "xdotool did not run";
+    copied = GetClipboardSequenceNumber() != sequence;
+    if (!copied) tries += "try " + std::to_string(attempt + 1) + ": notepad copied nothing\n" + describeDesktop();
   }
-  EXPECT_TRUE(lookedUp) << controlText(probe.searchBox);
+  ASSERT_TRUE(copied) << tries;
+  lookedUp = waitUntil([&] {
+    return controlText(probe.searchBox) == "transistor" && displayStartsWith(probe, "transistor");
+  }, 5000);
+  EXPECT_TRUE(lookedUp) << "the box shows \"" << controlText(probe.searchBox) << "\"; the log:\n"
+                        << logOf(folder) << tries;
   EXPECT_TRUE(isChecked(probe.en2trButton)) << "an English word, looked up in English";
   EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == probe.main; }, 5000));
+
+  // The keys only selected and copied: notepad's text is as it was, and it closes without
+  // asking to save.
+  EXPECT_EQ("transistor", controlText(text)) << "a key reached notepad as a letter";
   PostMessageW(editor, WM_CLOSE, 0, 0);
+  HWND prompt = nullptr;
+  waitUntil([&] {
+    prompt = findProcessWindow(notepad.id, "#32770");
+    return prompt != nullptr || WaitForSingleObject(notepad.process, 0) == WAIT_OBJECT_0;
+  }, 10000);
+  if (prompt) {
+    ADD_FAILURE() << "notepad asks to save its text \"" << controlText(text) << "\": "
+                  << describeWindow(prompt);
+    PostMessageW(prompt, WM_COMMAND, IDNO, 0);  // "Don't save"
+  }
   EXPECT_EQ(0u, waitForChildEnd(notepad, 20000));
 }

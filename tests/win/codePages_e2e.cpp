@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "childProcess.h"
+#include "desktopEvidence.h"
 #include "dictionaryFixture.h"
 #include "programRun.h"
 #include "resource.h"
@@ -140,7 +141,8 @@ TEST_F(AnyCodePage, TypedLettersLandOnTheirHeadwordsInBothDirections) {
 // Keys of the X keyboard, pressed by xdotool (a program of the machine that Wine starts), as a
 // user presses them. A letter the keyboard's layout lacks is put on a spare key just before it is
 // pressed, and now and then Wine reads that key before it has learnt its new letter; a word that
-// came out wrong is typed again, as a user would type it again.
+// came out wrong in the box is typed again, as a user would type it again. A word that came out
+// right is not: where the list and the entry then stand is the program's doing.
 TEST_F(AnyCodePage, RealKeysTypeTurkishLettersOnAnyWindows) {
   struct Typed {
     bool english;
@@ -150,26 +152,23 @@ TEST_F(AnyCodePage, RealKeysTypeTurkishLettersOnAnyWindows) {
   const Typed cases[] = {{false, "ağaç", "ağaç"}, {false, "sığ", "sığ"}, {true, "café", "café"}};
   for (const Typed& c : cases) {
     SCOPED_TRACE(c.keys);
-    bool landed = false;
-    std::string shown;
-    for (int attempt = 0; attempt < 3 && !landed; ++attempt) {
+    std::string shown, tries;
+    for (int attempt = 0; attempt < 3 && shown != c.keys; ++attempt) {
       startOver(c.english);
-      Child xdotool;
-      ASSERT_TRUE(startChild(L"Z:\\usr\\bin\\xdotool type --delay 150 -- \"" + toWide(c.keys) +
-                                 L"\"",
-                             L"", xdotool));
-      CloseHandle(xdotool.process);  // a program of the machine: its end is not seen from here
-      // Every key has arrived once the box holds as many letters as the word.
+      ASSERT_EQ(0, runMachineCommand(std::string("/usr/bin/xdotool type --delay 150 -- '") + c.keys + "'"))
+          << "xdotool did not run";
+      // Every key that was not lost has arrived once the box holds as many letters as the word.
       waitUntil([&] {
         shown = controlText(probe().searchBox);
         return shown.size() >= std::strlen(c.keys);
-      }, 10000);
-      landed = waitUntil([&] {
-        return controlText(probe().searchBox) == c.keys &&
-               selectedRow(probe().list) == c.headword && displayStartsWith(probe(), c.headword);
-      }, 2000);
+      }, 5000);
+      if (shown != c.keys) tries += "typed \"" + shown + "\"\n";
     }
-    EXPECT_TRUE(landed) << "the box shows \"" << shown << "\"";
+    ASSERT_EQ(c.keys, shown) << "the keys came out wrong three times:\n" << tries;
+    EXPECT_TRUE(waitUntil([&] {
+      return selectedRow(probe().list) == c.headword && displayStartsWith(probe(), c.headword);
+    }, 5000)) << "the list is on \"" << selectedRow(probe().list) << "\", the entry shows \""
+              << displayText(probe()).substr(0, 40) << "\"";
   }
 }
 
@@ -202,14 +201,20 @@ TEST_F(AnyCodePage, AWordSelectedInTheEntryIsLookedUpWithItsLetters) {
   typeAndLand("İzm", "İzmir");
   // Double-click the headword at the top of the entry: it is selected and the menu opens on
   // the release; the second item looks it up from Turkish.
-  // A double click that Wine does not deliver whole is given again, as a user would.
-  bool menu = false;
-  for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+  // A double click that Wine does not deliver whole is given again, as a user would. It arrived
+  // when the display selected the word (the rich edit's own doing); then a missing menu is the
+  // program's fault, and the click is not given again.
+  bool menu = false, selected = false;
+  std::string tries;
+  for (int attempt = 0; attempt < 3 && !menu && !selected; ++attempt) {
     Sleep(GetDoubleClickTime() + 100);  // no click here makes a double click with one before
     clickAt(clientToScreen(probe().display, 20, 16), true);
     menu = waitUntil([&] { return findProcessWindow(program.child.id, "#32768") != nullptr; }, 3000);
+    LRESULT selection = askWindow(probe().display, EM_GETSEL);  // start and end, packed
+    selected = HIWORD(selection) > LOWORD(selection);
+    if (!menu) tries += "double click " + std::to_string(attempt + 1) + (selected ? " selected" : " selected nothing") + ":\n" + describeDesktop();
   }
-  ASSERT_TRUE(menu) << "no menu for the selected word";
+  ASSERT_TRUE(menu) << "no menu for the selected word\n" << tries;
   pressKey(VK_DOWN);
   pressKey(VK_DOWN);
   pressKey(VK_RETURN);

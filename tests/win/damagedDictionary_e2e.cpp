@@ -224,10 +224,12 @@ void act(const Use& use, const MainWindowProbe& probe) {
       // Under Wine the first click on the list of a program just started is now and then not
       // delivered (1 in 6 here, managed or unmanaged windows alike); a user clicks again. The
       // click has arrived once the row is selected.
-      for (int click = 0; click < 3; ++click) {
+      bool arrived = false;
+      for (int click = 0; click < 3 && !arrived; ++click) {
         clickAt(row);
-        if (waitUntil([&] { return listSelection(probe.list) == use.row; }, 3000)) break;
+        arrived = waitUntil([&] { return listSelection(probe.list) == use.row; }, 3000);
       }
+      if (!arrived) ADD_FAILURE() << "three clicks on row " << use.row << " did not select it";
       break;
     }
     case Action::TURKISH:
@@ -235,10 +237,12 @@ void act(const Use& use, const MainWindowProbe& probe) {
       bringToFront(probe);
       // The first click of a program just started now and then does not arrive under Wine (as
       // for the list above); a user clicks again. The click has arrived once the button is down.
-      for (int click = 0; click < 3; ++click) {
+      bool arrived = false;
+      for (int click = 0; click < 3 && !arrived; ++click) {
         clickAt(centreOf(probe.tr2enButton));
-        if (waitUntil([&] { return isChecked(probe.tr2enButton); }, 3000)) break;
+        arrived = waitUntil([&] { return isChecked(probe.tr2enButton); }, 3000);
       }
+      if (!arrived) ADD_FAILURE() << "three clicks on \"Türkçe\" did not press it";
       if (use.action == Action::TURKISH_AND_TYPE) {
         waitUntil([&] { return isChecked(probe.tr2enButton) && displayStartsWith(probe, "ağaç"); },
                   10000);

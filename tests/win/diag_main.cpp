@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "Logger.h"
 #include "childScenario.h"
+#include "testRunWatch.h"
 
 namespace {
 
@@ -36,5 +37,6 @@ int playScenario(const char* name) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return playScenario(argv[2]);
   testing::InitGoogleTest(&argc, argv);
+  watchTestRuns();
   return RUN_ALL_TESTS();
 }

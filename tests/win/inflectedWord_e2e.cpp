@@ -129,13 +129,15 @@ TEST_F(InflectedWord, TypingLandsAsBeforeAndEnterFindsTheHeadword) {
   // Enter hands the typed word over whole.
   pressKey(VK_RETURN);
   EXPECT_TRUE(waitUntil([&] { return landedOn(probe(), "kitap", "kitap"); }, 5000)) << shown(probe());
-  // A headword itself stays as it is.
+  // A headword itself stays as it is. The space after it shows when Enter has been taken: the
+  // word handed over is trimmed, and the box then holds it without the space.
   startOver(false);
-  typeText("kitaplık");
-  ASSERT_TRUE(waitUntil([&] { return landedOn(probe(), "kitaplık", "kitaplık"); }, 5000)) << shown(probe());
+  typeText("kitaplık ");
+  ASSERT_TRUE(waitUntil([&] { return controlText(probe().searchBox) == "kitaplık "; }, 5000))
+      << shown(probe());
   pressKey(VK_RETURN);
-  Sleep(300);
-  EXPECT_TRUE(landedOn(probe(), "kitaplık", "kitaplık")) << shown(probe());
+  EXPECT_TRUE(waitUntil([&] { return landedOn(probe(), "kitaplık", "kitaplık"); }, 5000))
+      << shown(probe());
 }
 
 TEST(InflectedWordWithoutDictionaries, HandOversLandAsTypedText) {

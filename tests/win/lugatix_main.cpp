@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include "testRunWatch.h"
 
 int main(int argc, char** argv) {
   // Registered by a test as the handler of web links: records the address the shell hands over.
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
   // closed port of this machine, unless a test sets up a banner server (bannerServer.h).
   SetEnvironmentVariableA("http_proxy", "http://127.0.0.1:9");
   testing::InitGoogleTest(&argc, argv);
+  watchTestRuns();
   return RUN_ALL_TESTS();
 }

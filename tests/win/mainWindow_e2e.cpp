@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "childProcess.h"
+#include "desktopEvidence.h"
 #include "dictionaryFixture.h"
 #include "resource.h"
 #include "skinGeometry.h"
@@ -310,12 +311,20 @@ TEST_F(MainWindowTest, CloseGlyphHighlightsUnderTheCursor) {
 
 TEST_F(MainWindowTest, HandedOverTextIsReadOnlyAsFarAsItsLength) {
   startOver();
-  // The sender's data is not terminated where its length ends: only cbData bytes count.
-  char data[] = "ENcomputerGARBAGE";
-  COPYDATASTRUCT record = {0, 10, data};
-  SendMessageA(probe.main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record));
-  EXPECT_EQ("computer", controlText(probe.searchBox));
-  EXPECT_EQ("ENcomputerGARBAGE", std::string(data)) << "the sender's data is left alone";
+  // The data is not terminated where its length ends: only cbData bytes count, also when they
+  // end inside a word ("comp" lands on "computer" but is what the box shows).
+  struct Case {
+    DWORD length;
+    const char* shown;
+  };
+  const Case cases[] = {{10, "computer"}, {6, "comp"}};
+  for (const Case& c : cases) {
+    char data[] = "ENcomputerGARBAGE";
+    COPYDATASTRUCT record = {0, c.length, data};
+    SendMessageA(probe.main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record));
+    EXPECT_EQ(c.shown, controlText(probe.searchBox));
+    EXPECT_TRUE(displayStartsWith(probe, "computer")) << displayText(probe);
+  }
 }
 
 TEST_F(MainWindowTest, DoubleClickingARowMakesItTheAnchor) {
@@ -336,7 +345,11 @@ TEST_F(MainWindowTest, DoubleClickingARowMakesItTheAnchor) {
 TEST_F(MainWindowTest, MenuTitleOpensItsMenuOnRelease) {
   POINT title = clientToScreen(probe.main, 30, 34);  // "Dosya"
   mouseDown(title);
-  Sleep(200);
+  // The press has been taken once the skin holds the mouse; a menu opened on the press would be
+  // up by the time the program answers a message after it.
+  ASSERT_TRUE(waitUntil([&] { return mouseCaptureOf(probe.main) == probe.main; }, 5000))
+      << "the press did not arrive:\n" << describeDesktop();
+  askWindow(probe.main, WM_NULL);
   EXPECT_EQ(nullptr, visiblePopupMenu(program.id)) << "the press alone opens nothing";
   mouseUp(title);
   EXPECT_TRUE(waitUntil([&] { return visiblePopupMenu(program.id) != nullptr; }, 5000));

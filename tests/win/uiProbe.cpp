@@ -1,8 +1,12 @@
 #include "uiProbe.h"
 
+#include "desktopEvidence.h"
+#include "testFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -225,28 +229,42 @@ bool focusInSearchBox(const MainWindowProbe& probe) {
   return focus && (focus == probe.searchBox || GetParent(focus) == probe.searchBox);
 }
 
-bool dragMouse(POINT from, const std::vector<POINT>& path,
-               const std::function<bool(size_t step)>& arrived, DWORD timeoutMs) {
+testing::AssertionResult dragMouse(POINT from, const std::vector<POINT>& path,
+                                   const std::function<bool(size_t step)>& arrived,
+                                   DWORD timeoutMs) {
   HWND target = WindowFromPoint(from);
   // Each step waits for the one before: a move taken before the press, or a release before the
   // last move, would make another drag than the one asked for. A press that Wine drops now and
   // then (as it may drop a click just after another window closed) is given again, as a user
-  // presses again when nothing happens.
+  // presses again when nothing happens; each try says where the press went.
+  std::string tries;
   bool followed = false;
   for (int press = 0; press < 3 && !followed; ++press) {
     if (press > 0) mouseUp(from);
     mouseDown(from);
     followed = waitUntil([&] { return target && mouseCaptureOf(target) != nullptr; }, timeoutMs / 3);
+    if (!followed) tries += "press " + std::to_string(press + 1) + " not taken:\n" + describeDesktop();
   }
+  std::string failedStep = followed ? "" : "the press at (" + std::to_string(from.x) + "," +
+                                               std::to_string(from.y) + ") was not taken";
   POINT last = from;
   for (size_t step = 0; followed && step < path.size(); ++step) {
     last = path[step];
     moveMouseTo(last);
     followed = waitUntil([&] { return arrived(step); }, timeoutMs);
+    if (!followed) {
+      failedStep = "move " + std::to_string(step + 1) + " of " + std::to_string(path.size()) +
+                   " to (" + std::to_string(last.x) + "," + std::to_string(last.y) +
+                   ") was not followed:\n" + describeDesktop();
+    }
   }
   mouseUp(last);
   bool released = waitUntil([&] { return !target || mouseCaptureOf(target) == nullptr; }, timeoutMs);
-  return followed && released;
+  if (followed && released) return testing::AssertionSuccess();
+  if (failedStep.empty()) failedStep = "the release did not free the mouse:\n" + describeDesktop();
+  return testing::AssertionFailure() << "drag from (" << from.x << "," << from.y << ") on "
+                                     << describeWindow(target) << ": " << failedStep << "\n"
+                                     << tries;
 }
 
 void clickAt(POINT screen, bool doubleClick) {
@@ -319,3 +337,47 @@ void writePlainRunSettings() {
   writeProgramSetting("PerformIEIntegration", 0);
 }
 
+
+namespace {
+
+// A path of the Linux file system as Wine's drive Z: shows it, and back.
+std::string unixPath(const std::string& windowsPath) {
+  bool driveZ = windowsPath.size() >= 2 && (windowsPath[0] | 0x20) == 'z' && windowsPath[1] == ':';
+  std::string path = driveZ ? windowsPath.substr(2) : windowsPath;
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  return path;
+}
+
+std::string utf8(const std::string& cp1254Text) {
+  std::wstring wide = toWide(cp1254Text);
+  int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string text(bytes, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), &text[0], bytes, nullptr, nullptr);
+  return text;
+}
+
+}  // namespace
+
+int runMachineCommand(const std::string& command, DWORD timeoutMs) {
+  static int serial = 0;
+  std::string base = exeFolder() + "\\testdata\\machine-command-" +
+                     std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial);
+  std::string script = base + ".sh", status = base + ".status";
+  std::string statusPath = unixPath(status);
+  DeleteFileA(status.c_str());
+  // The status file appears whole: written beside it, then renamed.
+  if (!writeFile(script, utf8(command) + "\necho $? > '" + statusPath + ".part' && mv '" + statusPath +
+                             ".part' '" + statusPath + "'\n")) {
+    return -1;
+  }
+  Child shell;
+  if (!startChild("Z:\\bin\\sh \"" + unixPath(script) + "\"", "", shell)) return -1;
+  CloseHandle(shell.process);  // a program of the machine: Wine does not tell its end
+  std::string code;
+  bool ended = waitUntil([&] { return readFile(status, code) && !code.empty(); }, timeoutMs);
+  DeleteFileA(script.c_str());
+  DeleteFileA(status.c_str());
+  return ended ? std::atoi(code.c_str()) : -1;
+}

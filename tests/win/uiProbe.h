@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,10 +52,12 @@ void mouseDown(POINT screen);
 void mouseUp(POINT screen);
 // A drag with the left button from a screen point along a path of points, taken one step at a
 // time as the program under the pointer takes it: the press has captured the mouse, each move
-// has made arrived(its index in path) true, the release has let the mouse go. False at the
-// first step that does not come within timeoutMs; the button is released in any case.
-bool dragMouse(POINT from, const std::vector<POINT>& path,
-               const std::function<bool(size_t step)>& arrived, DWORD timeoutMs = 10000);
+// has made arrived(its index in path) true, the release has let the mouse go. Fails at the
+// first step that does not come within timeoutMs, naming the step, the window pressed on and the
+// desktop's state; the button is released in any case.
+testing::AssertionResult dragMouse(POINT from, const std::vector<POINT>& path,
+                                   const std::function<bool(size_t step)>& arrived,
+                                   DWORD timeoutMs = 10000);
 // The window that holds the mouse capture, or the keyboard focus, in the thread of window
 // (null when none does).
 HWND mouseCaptureOf(HWND window);
@@ -63,6 +67,12 @@ bool focusInSearchBox(const MainWindowProbe& probe);
 // The centre of a control, or a point of a window's client area, in screen coordinates.
 POINT centreOf(HWND control);
 POINT clientToScreen(HWND window, int x, int y);
+
+// Runs a command line of the machine (xdotool, say) with /bin/sh and waits for its end, which
+// Wine does not report to a Windows program: the shell writes the exit status to a file. The
+// command is in code page 1254 and reaches the shell in UTF-8. Gives the exit status, or -1 when
+// it did not start or end within timeoutMs.
+int runMachineCommand(const std::string& command, DWORD timeoutMs = 20000);
 
 // Puts text (code page 1254, or UTF-16) on the clipboard as Unicode text, as programs of today
 // place it; the system offers it to readers of the ANSI text as well.

@@ -11,6 +11,7 @@
 #include "browserChild.h"
 #include "errors.h"
 #include "resource.h"
+#include "testRunWatch.h"
 
 namespace {
 
@@ -32,5 +33,6 @@ int playScenario(const char* name) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return playScenario(argv[2]);
   testing::InitGoogleTest(&argc, argv);
+  watchTestRuns();
   return RUN_ALL_TESTS();
 }

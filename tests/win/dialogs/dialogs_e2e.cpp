@@ -162,16 +162,6 @@ class DialogsTest : public testing::Test {
         10000);
   }
 
-  // Moves the main window as a user does, by dragging its skin.
-  bool dragMainWindowBy(int dx, int dy) {
-    RECT before = windowRect(probe.main);
-    POINT grip = clientToScreen(probe.main, 200, 12);  // the title strip, no hot area
-    return dragMouse(grip, {POINT{grip.x + dx, grip.y + dy}}, [&](size_t) {
-      RECT now = windowRect(probe.main);
-      return now.left == before.left + dx && now.top == before.top + dy;
-    });
-  }
-
   // F1 with the main window in front, as the user presses it.
   HWND openAboutWithF1() {
     bringToFront(probe);
@@ -325,8 +315,10 @@ TEST_F(DialogsTest, AboutDialogGoesToTheScreenCentreWhenItDoesNotFitOverTheMainW
 }
 
 TEST_F(DialogsTest, HelpMenuOpensTheUsageGuideWithNothingSelectedAndTheSameTextTwice) {
-  // Where the guide, larger than the main window, fits over it.
-  ASSERT_TRUE(dragMainWindowBy(300, 250));
+  // Where the guide, larger than the main window, fits over it. Placed, not dragged: the drag
+  // is the main window's test, not this one's.
+  RECT start = windowRect(probe.main);
+  ASSERT_TRUE(moveMainWindow(start.left + 300, start.top + 250));
   // "Yardım" on the skin, then "&Bilgi" from its menu with the keyboard.
   clickAt(clientToScreen(probe.main, HELP_MENU_TITLE.x, HELP_MENU_TITLE.y));
   ASSERT_TRUE(waitUntil([&] { return findProcessWindow(program.id, "#32768") != nullptr; }, 10000))
@@ -370,7 +362,6 @@ TEST_F(DialogsTest, HelpMenuOpensTheUsageGuideWithNothingSelectedAndTheSameTextT
   EXPECT_TRUE(waitUntil([&] { return SendMessageW(text, EM_GETSEL, 0, 0) == 0; }, 10000));
   closeDialog(guide, Closing::CloseBox);
   EXPECT_TRUE(waitUntilClosed(guide));
-  EXPECT_TRUE(dragMainWindowBy(-300, -250));
 }
 
 TEST_F(DialogsTest, UsageGuideTellsItsTopicsInOrderWithTheProgramsOwnNames) {

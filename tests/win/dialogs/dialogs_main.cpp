@@ -10,6 +10,7 @@
 #include <string>
 
 #include "childProcess.h"
+#include "testRunWatch.h"
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--record-open") == 0) {
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   testing::InitGoogleTest(&argc, argv);
+  watchTestRuns();
   return RUN_ALL_TESTS();
 }

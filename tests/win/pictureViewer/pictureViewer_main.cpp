@@ -4,9 +4,11 @@
 #include <windows.h>
 
 #include "Logger.h"
+#include "testRunWatch.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  watchTestRuns();
   gLogger = new Logger();
   return RUN_ALL_TESTS();
 }
