@@ -126,6 +126,9 @@ TEST(Banners, AClickOnTheStripOpensTheBannersLinkThroughTheShell) {
                                           base + "kitaplar/bilgisayar-aglari",
                                           base + "setler/muhendislik-egitim-seti"};
   EXPECT_NE(links.end(), std::find(links.begin(), links.end(), link)) << link;
+  // The program waits in the shell until the browser has ended; clicks sent before would reach it
+  // only afterwards, behind the pointer moves Wine replays then.
+  EXPECT_TRUE(waitForOtherInstancesToEnd(15000)) << "the browser that took the link did not end";
 
   // A click beside the strip, on the frame's edge, opens nothing: a click on the strip after it
   // opens one link, and the log has one more link opened, not two.

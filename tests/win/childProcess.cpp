@@ -1,7 +1,10 @@
 #include "childProcess.h"
 
+#include <tlhelp32.h>
+
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <vector>
 
 namespace {
@@ -215,4 +218,30 @@ int endLeftoverChildren(ChildScope scope, std::string& report) {
     children.erase(children.begin() + i);
   }
   return ended;
+}
+
+bool waitForOtherInstancesToEnd(DWORD timeoutMs) {
+  wchar_t ownPath[MAX_PATH] = L"";
+  GetModuleFileNameW(nullptr, ownPath, MAX_PATH);
+  const wchar_t* ownName = wcsrchr(ownPath, L'\\') ? wcsrchr(ownPath, L'\\') + 1 : ownPath;
+  auto othersRunning = [&] {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return true;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof entry;
+    bool found = false;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
+         more = Process32NextW(snapshot, &entry)) {
+      found = entry.th32ProcessID != GetCurrentProcessId() && lstrcmpiW(entry.szExeFile, ownName) == 0;
+    }
+    CloseHandle(snapshot);
+    return found;
+  };
+  DWORD start = GetTickCount();
+  while (othersRunning()) {
+    if (GetTickCount() - start >= timeoutMs) return false;
+    pumpMessages();
+    Sleep(10);
+  }
+  return true;
 }

@@ -42,6 +42,12 @@ DWORD waitForChildEnd(Child& child, DWORD timeoutMs);
 enum class ChildScope { Test, Suite, Program };
 int endLeftoverChildren(ChildScope scope, std::string& report);
 
+// Waits up to timeoutMs until no other process runs this test program's executable: the ones
+// the shell started on a test's behalf (as the web browser that records the link it is given).
+// A program that opened them waits for them inside the shell, and takes the input meanwhile
+// sent to it only afterwards.
+bool waitForOtherInstancesToEnd(DWORD timeoutMs);
+
 // A message to another process's window that gives up after a few seconds, so that a hung
 // program fails the test that asks it instead of hanging it; 0 when the window did not answer.
 LRESULT askWindow(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -28,9 +28,35 @@ BOOL CALLBACK classifyChild(HWND child, LPARAM param) {
   return TRUE;
 }
 
+// Waits until the thread of another process's window has handled what it has been sent so far.
+// Wine keeps the X server's pointer in step with every mouse input; the X events that causes
+// reach the program only when its thread next asks for messages, and are queued then as new
+// input. A program still busy with an earlier click (opening a link, showing a window) would
+// take them after the next input, and see the cursor jump back. A message answered means its
+// thread has taken in those events first.
+void settleThreadOf(HWND window) {
+  if (!window) return;
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == GetCurrentProcessId()) return;
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
+}
+
+// The window that takes the inputs: the one under the cursor for the mouse, the foreground
+// window for keys.
+HWND receiverOf(const std::vector<INPUT>& inputs) {
+  if (inputs.empty()) return nullptr;
+  if (inputs.front().type != INPUT_MOUSE) return GetForegroundWindow();
+  POINT cursor;
+  return GetCursorPos(&cursor) ? WindowFromPoint(cursor) : nullptr;
+}
+
 void sendInputs(std::vector<INPUT>& inputs) {
+  settleThreadOf(receiverOf(inputs));
   SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
   Sleep(30);
+  settleThreadOf(receiverOf(inputs));
 }
 
 // The primary screen's size. Wine now and then cannot read its display configuration for a
@@ -268,10 +294,18 @@ testing::AssertionResult dragMouse(POINT from, const std::vector<POINT>& path,
 }
 
 void clickAt(POINT screen, bool doubleClick) {
+  // Two clicks within the double-click time may be taken as one double click, or lose a press
+  // under Wine: a user's separate clicks are further apart, and so are these.
+  static DWORD lastClick = GetTickCount() - GetDoubleClickTime();
+  while (GetTickCount() - lastClick <= GetDoubleClickTime()) {
+    pumpMessages();
+    Sleep(10);
+  }
   for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {
     mouseDown(screen);
     mouseUp(screen);
   }
+  lastClick = GetTickCount();
 }
 
 POINT centreOf(HWND control) {
