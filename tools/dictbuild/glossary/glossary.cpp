@@ -1,4 +1,4 @@
-#include "glossary.h"
+#include "glossary/glossary.h"
 
 #include <dirent.h>
 
@@ -7,8 +7,8 @@
 #include "cp1254.h"
 #include "inflectedWord.h"
 #include "fileSystem.h"
-#include "letterCase.h"
-#include "poCatalogue.h"
+#include "glossary/letterCase.h"
+#include "sources/poCatalogue.h"
 
 const std::vector<GlossarySource> GLOSSARY_SOURCES = {
     {"kicad", u8"(elek.)", "KiCad"},

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "moCatalogue.h"
+#include "sources/moCatalogue.h"
 #include "wordStems.h"
 
 struct GlossarySource {

@@ -1,11 +1,11 @@
-#include "glossaryQuality.h"
+#include "glossary/glossaryQuality.h"
 
 #include <algorithm>
 
 #include "cp1254.h"
 #include "fileSystem.h"
-#include "letterCase.h"
-#include "senseParts.h"
+#include "glossary/letterCase.h"
+#include "sources/senseParts.h"
 
 namespace {
 

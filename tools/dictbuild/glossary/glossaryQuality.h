@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "glossary.h"
+#include "glossary/glossary.h"
 
 struct ReferenceTerm {
   std::string english;                // UTF-8 as written

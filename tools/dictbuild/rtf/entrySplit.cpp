@@ -1,7 +1,7 @@
-#include "entrySplit.h"
+#include "rtf/entrySplit.h"
 
 
-#include "rtfControl.h"
+#include "rtf/rtfControl.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "rtfCheck.h"
+#include "rtf/rtfCheck.h"
 
 #include "cp1254.h"
-#include "entrySplit.h"
-#include "rtfControl.h"
+#include "rtf/entrySplit.h"
+#include "rtf/rtfControl.h"
 
 const char* findEntryTextFault(const char* text, std::size_t length, std::size_t& offset) {
   offset = 0;

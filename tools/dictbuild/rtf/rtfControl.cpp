@@ -1,4 +1,4 @@
-#include "rtfControl.h"
+#include "rtf/rtfControl.h"
 
 #include <cstring>
 

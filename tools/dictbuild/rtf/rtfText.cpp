@@ -1,10 +1,10 @@
-#include "rtfText.h"
+#include "rtf/rtfText.h"
 
 #include <cstdint>
 #include <cstdio>
 
 #include "cp1254.h"
-#include "rtfControl.h"
+#include "rtf/rtfControl.h"
 
 namespace {
 

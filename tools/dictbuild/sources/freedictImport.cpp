@@ -1,4 +1,4 @@
-#include "freedictImport.h"
+#include "sources/freedictImport.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,11 +9,11 @@
 
 #include "collation.h"
 #include "cp1254.h"
-#include "dictdFiles.h"
-#include "headword.h"
-#include "misdecodedTurkish.h"
-#include "rtfText.h"
-#include "senseParts.h"
+#include "rtf/rtfText.h"
+#include "sources/dictdFiles.h"
+#include "sources/headword.h"
+#include "sources/misdecodedTurkish.h"
+#include "sources/senseParts.h"
 
 namespace {
 

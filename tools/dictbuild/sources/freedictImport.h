@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "dictTable.h"
-#include "glossary.h"
+#include "glossary/glossary.h"
 #include "report.h"
+#include "store/dictTable.h"
 
 struct FreedictCounts {
   long englishEntries = 0;     // eng-tur entries read

@@ -1,4 +1,4 @@
-#include "misdecodedTurkish.h"
+#include "sources/misdecodedTurkish.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "moCatalogue.h"
+#include "sources/moCatalogue.h"
 
 // The entries of a catalogue's text, the header entry left out. False with "line N: reason" for
 // a line that is no part of an entry, an unclosed string or an unknown escape, or a header

@@ -1,4 +1,4 @@
-#include "senseParts.h"
+#include "sources/senseParts.h"
 
 namespace {
 

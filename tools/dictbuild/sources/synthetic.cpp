@@ -1,4 +1,4 @@
-#include "synthetic.h"
+#include "sources/synthetic.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dictTable.h"
+#include "store/dictTable.h"
 
 constexpr std::uint64_t SYNTHETIC_DEFAULT_SEED = 20060101;
 

@@ -1,4 +1,4 @@
-#include "tsvImport.h"
+#include "sources/tsvImport.h"
 
 #include <cstring>
 #include <vector>
@@ -6,9 +6,9 @@
 #include "collation.h"
 #include "cp1254.h"
 #include "fileSystem.h"
-#include "headword.h"
-#include "rtfText.h"
-#include "tsvText.h"
+#include "rtf/rtfText.h"
+#include "sources/headword.h"
+#include "sources/tsvText.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "dictTable.h"
 #include "report.h"
+#include "store/dictTable.h"
 
 struct TsvCounts {
   long en2trLines = 0;

@@ -1,4 +1,4 @@
-#include "tsvText.h"
+#include "sources/tsvText.h"
 
 void unescapeTsvText(const char* text, std::size_t length, std::string& plain) {
   for (std::size_t i = 0; i < length; ++i) {

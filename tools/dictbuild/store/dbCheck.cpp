@@ -1,4 +1,4 @@
-#include "dbCheck.h"
+#include "store/dbCheck.h"
 
 #include <sqlite3.h>
 
@@ -7,9 +7,9 @@
 
 #include "collation.h"
 #include "cp1254.h"
-#include "dbReader.h"
-#include "rtfCheck.h"
-#include "schemaText.h"
+#include "rtf/rtfCheck.h"
+#include "store/dbReader.h"
+#include "store/schemaText.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "dbExport.h"
+#include "store/dbExport.h"
 
 #include <sqlite3.h>
 
 #include <cstdio>
 
 #include "cp1254.h"
-#include "dbReader.h"
 #include "fileSystem.h"
-#include "rtfText.h"
-#include "tsvText.h"
+#include "rtf/rtfText.h"
+#include "sources/tsvText.h"
+#include "store/dbReader.h"
 
 namespace {
 

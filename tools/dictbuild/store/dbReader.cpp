@@ -1,4 +1,4 @@
-#include "dbReader.h"
+#include "store/dbReader.h"
 
 #include <sqlite3.h>
 

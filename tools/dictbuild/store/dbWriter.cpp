@@ -1,4 +1,4 @@
-#include "dbWriter.h"
+#include "store/dbWriter.h"
 
 #include <sqlite3.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dictTable.h"
+#include "store/dictTable.h"
 
 // Makes the entry text of a row whose text is generated on demand (synthetic data).
 typedef void (*EntryTextMaker)(const DictRow& row, std::string& text, void* context);

@@ -1,9 +1,9 @@
-#include "dictTable.h"
+#include "store/dictTable.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "entrySplit.h"
+#include "rtf/entrySplit.h"
 
 bool addRow(DictTable& table, const std::string& name, const std::string& text) {
   std::size_t offset = table.bytes.size();

@@ -1,4 +1,4 @@
-#include "schemaText.h"
+#include "store/schemaText.h"
 
 #include <sqlite3.h>
 

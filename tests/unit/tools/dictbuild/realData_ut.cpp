@@ -1,8 +1,8 @@
 // The whole FreeDict build, when the Debian packages are installed.
 #include <gtest/gtest.h>
 
-#include "dbCheck.h"
 #include "dictbuildTestSupport.h"
+#include "store/dbCheck.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "dbCheck.h"
 #include "dictbuildTestSupport.h"
-#include "glossary.h"
+#include "glossary/glossary.h"
+#include "store/dbCheck.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "glossary.h"
+#include "glossary/glossary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "letterCase.h"
+#include "glossary/letterCase.h"
 
 #include <gtest/gtest.h>
 

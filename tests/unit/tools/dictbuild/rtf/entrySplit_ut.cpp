@@ -1,11 +1,11 @@
-#include "entrySplit.h"
+#include "rtf/entrySplit.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "rtfCheck.h"
-#include "rtfText.h"
+#include "rtf/rtfCheck.h"
+#include "rtf/rtfText.h"
 
 namespace {
 

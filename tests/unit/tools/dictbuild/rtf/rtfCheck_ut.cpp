@@ -1,4 +1,4 @@
-#include "rtfCheck.h"
+#include "rtf/rtfCheck.h"
 
 #include <gtest/gtest.h>
 

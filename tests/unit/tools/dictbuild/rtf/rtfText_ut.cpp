@@ -1,4 +1,4 @@
-#include "rtfText.h"
+#include "rtf/rtfText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <random>
 
 #include "cp1254.h"
-#include "rtfCheck.h"
+#include "rtf/rtfCheck.h"
 
 namespace {
 

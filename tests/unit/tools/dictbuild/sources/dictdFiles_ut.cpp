@@ -1,4 +1,4 @@
-#include "dictdFiles.h"
+#include "sources/dictdFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "headword.h"
+#include "sources/headword.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "misdecodedTurkish.h"
+#include "sources/misdecodedTurkish.h"
 
 TEST(MisdecodedTurkish, PutsEachOfTheSixLettersBackAndLeavesTheRest) {
   struct Case {

@@ -1,4 +1,4 @@
-#include "moCatalogue.h"
+#include "sources/moCatalogue.h"
 
 #include <gtest/gtest.h>
 

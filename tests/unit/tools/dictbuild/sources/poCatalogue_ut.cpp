@@ -1,4 +1,4 @@
-#include "poCatalogue.h"
+#include "sources/poCatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "senseParts.h"
+#include "sources/senseParts.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "headword.h"
+#include "sources/headword.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "synthetic.h"
+#include "sources/synthetic.h"
 
 #include <gtest/gtest.h>
 
-#include "dbCheck.h"
 #include "dictbuildTestSupport.h"
+#include "store/dbCheck.h"
 
 namespace {
 

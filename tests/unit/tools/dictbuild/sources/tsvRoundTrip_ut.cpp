@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dictbuildTestSupport.h"
-#include "entrySplit.h"
+#include "rtf/entrySplit.h"
 
 namespace {
 

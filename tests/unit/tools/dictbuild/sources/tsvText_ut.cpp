@@ -1,4 +1,4 @@
-#include "tsvText.h"
+#include "sources/tsvText.h"
 
 #include <gtest/gtest.h>
 

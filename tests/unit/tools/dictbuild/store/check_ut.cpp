@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "dbCheck.h"
 #include "dictbuildTestSupport.h"
+#include "store/dbCheck.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "schemaText.h"
+#include "store/schemaText.h"
 
 #include <gtest/gtest.h>
 
