@@ -1,4 +1,4 @@
-#include "browser.h"
+#include "handover/browser.h"
 
 #include <windows.h>
 

@@ -1,18 +1,18 @@
-#include "clipboardLookup.h"
+#include "handover/clipboardLookup.h"
 
 #include <cstdio>
 #include <string>
 
 #include "Logger.h"
 #include "appGlobals.h"
-#include "clipboardText.h"
-#include "copiedText.h"
-#include "database.h"
-#include "dictionaryView.h"
-#include "doubleCopy.h"
+#include "handover/clipboardText.h"
+#include "handover/copiedText.h"
+#include "handover/doubleCopy.h"
 #include "headwordList.h"
-#include "inflectedLookup.h"
-#include "mainWindow.h"
+#include "lookup/database.h"
+#include "lookup/dictionaryView.h"
+#include "lookup/inflectedLookup.h"
+#include "window/mainWindow.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "clipboardText.h"
+#include "handover/clipboardText.h"
 
 #include <windows.h>
 

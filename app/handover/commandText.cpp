@@ -1,7 +1,7 @@
 // Look-up requests from outside: "EN" or "TR" and the text, on the command line of the first
 // instance or handed over by a second one.
-#include "commandTextParse.h"
-#include "dictionaryView.h"
+#include "handover/commandTextParse.h"
+#include "lookup/dictionaryView.h"
 
 void applyCommandText(const char* text) {
   // Worked on in a buffer of our own: the text may live in another process's message data.

@@ -1,4 +1,4 @@
-#include "copiedText.h"
+#include "handover/copiedText.h"
 
 #include <cstring>
 

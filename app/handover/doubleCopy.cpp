@@ -1,4 +1,4 @@
-#include "doubleCopy.h"
+#include "handover/doubleCopy.h"
 
 bool isDoubleCopy(DoubleCopyWatch& watch, const std::string& text, std::uint32_t nowMs) {
   // Unsigned arithmetic: the clock of the system wraps every 49.7 days.

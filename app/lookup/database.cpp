@@ -1,4 +1,4 @@
-#include "database.h"
+#include "lookup/database.h"
 
 #include <windows.h>
 

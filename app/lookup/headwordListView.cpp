@@ -2,15 +2,15 @@
 // headwords, position k showing id anchorId - anchorIndex + k.
 #include <windows.h>
 
-#include "database.h"
-#include "dictionaryView.h"
 #include "headwordList.h"
-#include "inflectedLookup.h"
-#include "mainWindow.h"
+#include "lookup/database.h"
+#include "lookup/dictionaryView.h"
+#include "lookup/inflectedLookup.h"
+#include "lookup/scanIndexCache.h"
 #include "resource.h"
-#include "scanIndexCache.h"
 #include "textCodePage.h"
 #include "trimBlanks.h"
+#include "window/mainWindow.h"
 
 namespace {
 

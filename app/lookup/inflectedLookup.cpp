@@ -1,12 +1,12 @@
-#include "inflectedLookup.h"
+#include "lookup/inflectedLookup.h"
 
 #include <cstdio>
 
 #include "Logger.h"
 #include "appGlobals.h"
-#include "database.h"
 #include "headwordList.h"
 #include "inflectedWord.h"
+#include "lookup/database.h"
 #include "textCodePage.h"
 #include "tools.h"
 #include "trimBlanks.h"

@@ -1,4 +1,4 @@
-#include "richText.h"
+#include "lookup/richText.h"
 
 #include <richedit.h>
 

@@ -1,4 +1,4 @@
-#include "scanDialog.h"
+#include "lookup/scanDialog.h"
 
 #include <cstdio>
 #include <cstring>
@@ -6,13 +6,13 @@
 #include <cwchar>
 
 #include "appGlobals.h"
-#include "dictionaryView.h"
 #include "errors.h"
 #include "headwordScan.h"
-#include "mainWindow.h"
+#include "lookup/dictionaryView.h"
+#include "lookup/scanIndexCache.h"
 #include "resource.h"
-#include "scanIndexCache.h"
 #include "textCodePage.h"
+#include "window/mainWindow.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scanIndexCache.h"
+#include "lookup/scanIndexCache.h"
 
 #include <sqlite3.h>
 
@@ -6,7 +6,7 @@
 
 #include "Logger.h"
 #include "appGlobals.h"
-#include "database.h"
+#include "lookup/database.h"
 #include "textCodePage.h"
 
 namespace {

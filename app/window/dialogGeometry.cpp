@@ -1,4 +1,4 @@
-#include "dialogGeometry.h"
+#include "window/dialogGeometry.h"
 
 DialogPlace centredDialogPlace(int screenWidth, int screenHeight, const DialogArea* owner,
                                int width, int height) {

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "window/dialogs.h"
 
 #include <shellapi.h>
 
@@ -6,12 +6,12 @@
 
 #include "Logger.h"
 #include "appGlobals.h"
-#include "dialogGeometry.h"
 #include "errors.h"
-#include "links.h"
+#include "lookup/richText.h"
 #include "resource.h"
-#include "richText.h"
 #include "textCodePage.h"
+#include "window/dialogGeometry.h"
+#include "window/links.h"
 
 namespace {
 

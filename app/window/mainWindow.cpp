@@ -1,4 +1,4 @@
-#include "mainWindow.h"
+#include "window/mainWindow.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -6,7 +6,7 @@
 #include "appGlobals.h"
 #include "errors.h"
 #include "resource.h"
-#include "skinGeometry.h"
+#include "window/skinGeometry.h"
 
 HWND searchBox, entryDisplay, headwordList;
 HWND en2trButton, tr2enButton, pasteButton, scanButton;

@@ -1,4 +1,4 @@
-#include "mainWndProc.h"
+#include "window/mainWndProc.h"
 
 #include <richedit.h>
 #include <shellapi.h>
@@ -9,23 +9,23 @@
 #include "Banner.h"
 #include "PictureViewer.h"
 #include "appGlobals.h"
-#include "clipboardLookup.h"
-#include "clipboardText.h"
-#include "commandTextParse.h"
-#include "copiedText.h"
-#include "dialogs.h"
 #include "dictionary.h"
-#include "dictionaryView.h"
-#include "inflectedLookup.h"
-#include "links.h"
-#include "mainWindow.h"
+#include "handover/clipboardLookup.h"
+#include "handover/clipboardText.h"
+#include "handover/commandTextParse.h"
+#include "handover/copiedText.h"
+#include "lookup/dictionaryView.h"
+#include "lookup/inflectedLookup.h"
+#include "lookup/scanDialog.h"
+#include "lookup/scanIndexCache.h"
 #include "resource.h"
-#include "scanDialog.h"
-#include "scanIndexCache.h"
-#include "settings.h"
 #include "textCodePage.h"
-#include "tray.h"
 #include "trimBlanks.h"
+#include "window/dialogs.h"
+#include "window/links.h"
+#include "window/mainWindow.h"
+#include "window/settings.h"
+#include "window/tray.h"
 
 HCURSOR linkCursor = nullptr;
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "skinGeometry.h"
+#include "window/skinGeometry.h"
 
 extern HCURSOR linkCursor;  // pointing hand over the skin's links
 

@@ -1,16 +1,16 @@
-#include "settings.h"
+#include "window/settings.h"
 
 #include <cstdio>
 
 #include "Logger.h"
 #include "appGlobals.h"
-#include "browser.h"
-#include "clipboardLookup.h"
-#include "dialogs.h"
 #include "errors.h"
+#include "handover/browser.h"
+#include "handover/clipboardLookup.h"
 #include "resource.h"
 #include "textCodePage.h"
-#include "tray.h"
+#include "window/dialogs.h"
+#include "window/tray.h"
 
 bool useSystemTray = true;
 bool performIEIntegration = true;

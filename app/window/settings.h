@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "skinGeometry.h"
+#include "window/skinGeometry.h"
 
 extern bool useSystemTray;         // close and minimise hide the window to the notification area
 extern bool performIEIntegration;  // the browser's context menu has the two look-up entries

@@ -1,4 +1,4 @@
-#include "skinGeometry.h"
+#include "window/skinGeometry.h"
 
 const SkinPoint skinRegionPoints[SKIN_REGION_POINT_COUNT] = {
     {5, 0},     {406, 0},   {407, 1},   {408, 1},   {409, 2},   {410, 3},   {410, 5},   {411, 5},

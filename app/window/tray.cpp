@@ -1,4 +1,4 @@
-#include "tray.h"
+#include "window/tray.h"
 
 #include <shellapi.h>
 

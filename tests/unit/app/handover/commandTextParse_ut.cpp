@@ -1,4 +1,4 @@
-#include "commandTextParse.h"
+#include "handover/commandTextParse.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "copiedText.h"
-#include "doubleCopy.h"
+#include "handover/copiedText.h"
+#include "handover/doubleCopy.h"
 
 TEST(CopiedText, AWordOrATermOfUpToFiveWordsIsLookedUpTrimmed) {
   struct Case {

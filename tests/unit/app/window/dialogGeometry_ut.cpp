@@ -1,4 +1,4 @@
-#include "dialogGeometry.h"
+#include "window/dialogGeometry.h"
 
 #include <gtest/gtest.h>
 

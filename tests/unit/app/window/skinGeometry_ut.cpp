@@ -1,4 +1,4 @@
-#include "skinGeometry.h"
+#include "window/skinGeometry.h"
 
 #include <gtest/gtest.h>
 
