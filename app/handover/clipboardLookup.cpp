@@ -10,9 +10,9 @@
 #include "handover/doubleCopy.h"
 #include "headwordList.h"
 #include "lookup/database.h"
+#include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
 #include "lookup/inflectedLookup.h"
-#include "window/mainWindow.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "headwordList.h"
 #include "lookup/database.h"
+#include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
 #include "lookup/inflectedLookup.h"
 #include "lookup/scanIndexCache.h"
 #include "resource.h"
 #include "textCodePage.h"
 #include "trimBlanks.h"
-#include "window/mainWindow.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "appGlobals.h"
 #include "errors.h"
 #include "headwordScan.h"
+#include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
 #include "lookup/scanIndexCache.h"
 #include "resource.h"
 #include "textCodePage.h"
-#include "window/mainWindow.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "closingParagraphMark.h"
 #include "window/credits.h"
 #include "lookup/database.h"
+#include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
 #include "entryDocument.h"
 #include "errors.h"

@@ -5,14 +5,13 @@
 
 #include "appGlobals.h"
 #include "errors.h"
+#include "lookup/dictionaryControls.h"
 #include "resource.h"
 #include "window/skinGeometry.h"
 
-HWND searchBox, entryDisplay, headwordList;
-HWND en2trButton, tr2enButton, pasteButton, scanButton;
+HWND pasteButton, scanButton;
 HFONT displayFont;
-HMENU fileMenu, dictionaryMenu, helpMenu, trayMenu, contextMenu;
-HBITMAP en2trBitmap, en2trOffBitmap, tr2enBitmap, tr2enOffBitmap;
+HMENU fileMenu, helpMenu, trayMenu, contextMenu;
 HBITMAP frameBitmap, closeHighlightBitmap, minimizeHighlightBitmap;
 
 void applySkinRegion(HWND window) {

@@ -1,15 +1,12 @@
-// The skinned main window's children, menus and skin bitmaps, created once at start-up.
+// The skinned main window's children, menus and skin bitmaps, created once at start-up. Those
+// that show the dictionary are the look-up's (lookup/dictionaryControls.h); the rest are here.
 #pragma once
 
 #include <windows.h>
 
-extern HWND searchBox;      // drop-down combo box: the typed text and its history
-extern HWND entryDisplay;   // read-only rich edit showing the entry
-extern HWND headwordList;   // list box of up to 100 headwords
-extern HWND en2trButton, tr2enButton, pasteButton, scanButton;
+extern HWND pasteButton, scanButton;
 extern HFONT displayFont;
-extern HMENU fileMenu, dictionaryMenu, helpMenu, trayMenu, contextMenu;
-extern HBITMAP en2trBitmap, en2trOffBitmap, tr2enBitmap, tr2enOffBitmap;
+extern HMENU fileMenu, helpMenu, trayMenu, contextMenu;
 extern HBITMAP frameBitmap, closeHighlightBitmap, minimizeHighlightBitmap;
 
 // Cuts the window's corners with the skin's polygon region.

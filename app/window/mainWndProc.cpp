@@ -14,6 +14,7 @@
 #include "handover/clipboardText.h"
 #include "handover/commandTextParse.h"
 #include "handover/copiedText.h"
+#include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
 #include "lookup/inflectedLookup.h"
 #include "lookup/scanDialog.h"
