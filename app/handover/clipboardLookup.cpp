@@ -123,3 +123,15 @@ void msgClipboardUpdate() {
   lookUpWord(word);
   bringForward();
 }
+
+void pasteFromClipboard() {
+  // The Unicode text: the system offers it also for text another program placed in its own
+  // code page, converted from that code page (the clipboard's locale), which only it knows.
+  std::string text;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !readClipboardText(LOOKUP_TEXT_LIMIT, text)) {
+    return;
+  }
+  // Setting the text does not raise the box's edit-change notification everywhere (not under
+  // Wine): the pasted text is looked up here, as a word handed over.
+  lookUpWord(text.c_str());
+}

@@ -1,5 +1,6 @@
-// Look-up from any program: the user copies a word twice in quick succession (Ctrl+C, Ctrl+C) and
-// the main window comes forward with it looked up. The main window listens to the clipboard.
+// Look-up of the clipboard's text: the paste button, and from any program a word copied twice in
+// quick succession (Ctrl+C, Ctrl+C), for which the main window comes forward with it looked up.
+// The main window listens to the clipboard.
 #pragma once
 
 #include <windows.h>
@@ -15,3 +16,6 @@ void stopClipboardLookup();
 // A new clipboard content: the second copy of a word within 600 ms is looked up, in the direction
 // that has it, and the window brought forward; anything else is left alone.
 void msgClipboardUpdate();
+
+// The paste button and menu item: the clipboard's text looked up as a word handed over.
+void pasteFromClipboard();

@@ -1,5 +1,5 @@
-// Look-up requests from outside: "EN" or "TR" and the text, on the command line of the first
-// instance or handed over by a second one.
+#include "handover/commandText.h"
+
 #include "handover/commandTextParse.h"
 #include "lookup/dictionaryView.h"
 

@@ -26,9 +26,3 @@ void recenterOnSelection();
 void showEntry(int id);
 // Adds a headword (trimmed in place) to the search box history of the last ten.
 void addToHistory(char* headword);
-
-// A look-up request "EN..." or "TR..." from the command line or a second instance.
-void applyCommandText(const char* text);
-
-// The credits, shown in the entry display at start.
-void showCredits();

@@ -1,4 +1,4 @@
-// The credit lines of the start-up log and of the credits text.
+// The credit lines of the start-up log and of the credits text, and the credits shown.
 #pragma once
 
 #define CREDIT_SOFTWARE     "Yazılım: Zelvani geliştirme ekibi <destek@zelvani.com.tr>"
@@ -7,3 +7,6 @@
 // Shown in the credits text only: the start-up log keeps its three credit lines. The technical
 // terms come from these programs' translations, the stems of words from Hunspell.
 #define CREDIT_TERMS        "Terimler: KiCad, LibreOffice, LibreCAD, QGIS; kökler: Hunspell"
+
+// The credits, shown in the entry display at start.
+void showCredits();

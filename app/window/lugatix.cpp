@@ -1,44 +1,38 @@
-// lugatix.exe: start-up, single instance, the entry display and shutdown.
+// lugatix.exe: start-up and shutdown. Each part is started here; the main window procedure hands
+// the messages to them.
 #include <windows.h>
 
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "Banner.h"
+#include "Logger.h"
 #include "PictureViewer.h"
 #include "Pictures.h"
-#include "Logger.h"
 #include "appGlobals.h"
+#include "errors.h"
 #include "handover/browser.h"
 #include "handover/clipboardLookup.h"
-#include "closingParagraphMark.h"
-#include "window/credits.h"
+#include "handover/commandText.h"
+#include "handover/secondStart.h"
 #include "lookup/database.h"
 #include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
-#include "entryDocument.h"
-#include "errors.h"
 #include "lookup/inflectedLookup.h"
-#include "window/mainWindow.h"
-#include "window/mainWndProc.h"
-#include "lookup/richText.h"
-#include "resource.h"
 #include "lookup/scanIndexCache.h"
-#include "window/settings.h"
+#include "resource.h"
 #include "textCodePage.h"
 #include "tools.h"
+#include "window/credits.h"
+#include "window/mainWindow.h"
+#include "window/mainWndProc.h"
+#include "window/settings.h"
 #include "window/tray.h"
-#include "trimBlanks.h"
 
 namespace {
 
-constexpr int HISTORY_SIZE = 10;
 constexpr UINT BANNER_TIMER = 1;
 constexpr UINT BANNER_TIMER_PERIOD = 100;
 
-bool acquireSingleInstance();
-void handOffToRunningInstance(const char* commandText);
-void showAlreadyRunning();
 void registerMainWindowClass();
 
 }  // namespace
@@ -122,92 +116,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
   return int(message.wParam);
 }
 
-void showEntry(int id) {
-  static Entry entry;
-  static DbFailure failure;
-  if (!composeEntry(id, entry, failure)) failDatabase(failure);
-  // A broken row is shown as far as it goes; the log says what was wrong with it.
-  if (entry.fault[0]) gLogger->log(entry.fault, LOG_HERE);
-  if (entry.translationFault[0]) gLogger->log(entry.translationFault, LOG_HERE);
-  char* headword = entry.headword;  // our own copy of the row's name
-  addToHistory(headword);           // from here on the headword is trimmed
-  if (gPictures.isEnabled()) {
-    if (currentDirection == DIRECTION_EN2TR) {
-      static char line[PATH_BUFFER_SIZE];
-      std::snprintf(line, sizeof line, "Su madde icin resim gosterilmeye calisilacak: \"%s\"",
-                    headword);
-      gLogger->log(line, LOG_HERE);
-      HBITMAP picture = gPictures.findPicture(headword);
-      gLogger->log(picture ? "Madde icin resim bulundu ve dolduruldu, gosterilmeye calisilacak"
-                           : "Madde icin resim bulunamadi ya da doldurulamadi",
-                   LOG_HERE);
-      gPictureViewer.showPicture(picture, headword);
-    } else {
-      gPictureViewer.showPicture(nullptr, nullptr);
-    }
-  }
-  dropClosingParagraphMark(entry.document);  // the same display; see the function
-  setRichText(entryDisplay, entry.document);
-}
-
-void addToHistory(char* headword) {
-  trimBlanks(headword);
-  // Finding ignores letter case; a headword already there leaves the order as it is.
-  std::wstring item = wideFrom1254(headword);
-  if (SendMessageW(searchBox, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(item.c_str())) !=
-      CB_ERR) {
-    return;
-  }
-  SendMessageW(searchBox, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-  if (SendMessageW(searchBox, CB_GETCOUNT, 0, 0) > HISTORY_SIZE) {
-    SendMessageW(searchBox, CB_DELETESTRING, HISTORY_SIZE, 0);
-  }
-}
-
-void showCredits() {
-  setRichText(entryDisplay,
-                 "{\\rtf\\ansicpg1254\\fs8\\par\\b\\fs24 Zelvani 2006\\b0\\par "
-                 "\\fs18 İngilizce-Türkçe / Türkçe-İngilizce Teknik Sözlük\\par "
-                 "Sürüm 2.04 Build 147\\par\\par "
-                 "\\fs16 " CREDIT_SOFTWARE "\\par " CREDIT_DICTIONARY "\\par " CREDIT_TERMS
-                 "\\par " CREDIT_DISTRIBUTION
-                 "\\par\\par\\i Aradığınız kelimeyi yukarıdaki kutuya yazmaya başlayın: "
-                 "liste her harfte kelimenin yerine gelir.\\i0\\par}");
-}
-
 namespace {
-
-// True when another instance already holds the mutex. The mutex is never released or
-// closed: it lives exactly as long as the process.
-bool acquireSingleInstance() {
-  char mutexName[APP_TEXT_SIZE];
-  loadResString(IDS_MUTEX_NAME, mutexName, APP_TEXT_SIZE);
-  HANDLE mutex = CreateMutexW(nullptr, TRUE, wideFrom1254(mutexName).c_str());
-  if (!mutex) fatalError("Can not create mutex");
-  return GetLastError() == ERROR_ALREADY_EXISTS;
-}
-
-void handOffToRunningInstance(const char* commandText) {
-  HWND running = FindWindowW(wideFrom1254(appClassName).c_str(), wideFrom1254(appCaption).c_str());
-  if (!running) fatalError("Can not find window handle of already running instance");
-  SetForegroundWindow(running);
-  ShowWindow(running, SW_SHOWNORMAL);  // also brings it back from the notification area
-  COPYDATASTRUCT record;
-  record.dwData = 0;
-  record.cbData = static_cast<DWORD>(std::strlen(commandText) + 1);
-  record.lpData = const_cast<char*>(commandText);
-  // The bytes as every version hands them over: code page 1254, ended by a zero. SendMessage
-  // returns only after the running instance has handled the look-up.
-  SendMessageW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record));
-}
-
-void showAlreadyRunning() {
-  wchar_t text[APP_TEXT_SIZE];
-  if (LoadStringW(appInstance, IDS_ALREADY_RUNNING_ERROR, text, APP_TEXT_SIZE) == 0) {
-    fatalError("Can not load IDS_ALREADY_RUNNING_ERROR resource");
-  }
-  MessageBoxW(nullptr, text, wideFrom1254(appCaption).c_str(), MB_ICONERROR);
-}
 
 void registerMainWindowClass() {
   static const std::wstring className = wideFrom1254(appClassName);  // kept while the class is

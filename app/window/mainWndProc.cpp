@@ -11,9 +11,8 @@
 #include "appGlobals.h"
 #include "dictionary.h"
 #include "handover/clipboardLookup.h"
-#include "handover/clipboardText.h"
-#include "handover/commandTextParse.h"
 #include "handover/copiedText.h"
+#include "handover/secondStart.h"
 #include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
 #include "lookup/inflectedLookup.h"
@@ -69,18 +68,6 @@ void lookUpSelection(int direction) {
   lookUpWord(text);
 }
 
-void pasteFromClipboard() {
-  // The Unicode text: the system offers it also for text another program placed in its own
-  // code page, converted from that code page (the clipboard's locale), which only it knows.
-  std::string text;
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !readClipboardText(LOOKUP_TEXT_LIMIT, text)) {
-    return;
-  }
-  // Setting the text does not raise the box's edit-change notification everywhere (not under
-  // Wine): the pasted text is looked up here, as a word handed over.
-  lookUpWord(text.c_str());
-}
-
 void handleSkinClick(int x, int y) {
   int area = hitTestSkin(x, y);
   POINT cursor;
@@ -133,13 +120,6 @@ bool msgSetCursor(HWND window) {
   if (!inLinkArea(cursor.x - frame.left, cursor.y - frame.top)) return false;
   SetCursor(linkCursor);
   return true;
-}
-
-void msgCopyData(const COPYDATASTRUCT* record) {
-  // The data belongs to the sending process: at most cbData bytes are read and ended here.
-  char text[COMMAND_TEXT_SIZE];
-  commandTextFromData(record->lpData, record->cbData, text);
-  applyCommandText(text);
 }
 
 void msgNotify(const NMHDR* header) {

@@ -1,4 +1,5 @@
-// The main window procedure: every user action on the main window becomes an operation here.
+// The main window procedure: every user action on the main window becomes an operation here, and
+// each message goes to the part of the program that owns it.
 #pragma once
 
 #include <windows.h>
