@@ -2,11 +2,11 @@
 
 #include <sys/stat.h>
 
-#include "dbCheck.h"
-#include "dbWriter.h"
-#include "freedictImport.h"
 #include "fuzzSupport.h"
-#include "rtfText.h"
+#include "rtf/rtfText.h"
+#include "sources/freedictImport.h"
+#include "store/dbCheck.h"
+#include "store/dbWriter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dictTable.h"
+#include "store/dictTable.h"
 
 // Every entry text turns into plain text and back into the same bytes; the tables written to
 // a scratch dict.db pass the tool's own check (ids, names, order, collations, indexes, texts).

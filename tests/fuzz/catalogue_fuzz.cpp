@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fuzzSupport.h"
-#include "glossary.h"
-#include "moCatalogue.h"
-#include "poCatalogue.h"
+#include "glossary/glossary.h"
+#include "sources/moCatalogue.h"
+#include "sources/poCatalogue.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <memory>
 
-#include "commandTextParse.h"
 #include "dictionary.h"
 #include "fuzzSupport.h"
+#include "handover/commandTextParse.h"
 
 namespace {
 

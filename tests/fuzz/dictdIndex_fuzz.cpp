@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "builtTablesCheck.h"
-#include "dictdFiles.h"
 #include "fuzzSupport.h"
+#include "sources/dictdFiles.h"
 
 namespace {
 

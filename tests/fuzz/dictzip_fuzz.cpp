@@ -5,8 +5,8 @@
 #include <string>
 
 #include "builtTablesCheck.h"
-#include "dictdFiles.h"
 #include "fuzzSupport.h"
+#include "sources/dictdFiles.h"
 
 namespace {
 

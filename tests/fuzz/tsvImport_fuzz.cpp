@@ -4,9 +4,9 @@
 #include <string>
 
 #include "builtTablesCheck.h"
-#include "dbExport.h"
 #include "fuzzSupport.h"
-#include "tsvImport.h"
+#include "sources/tsvImport.h"
+#include "store/dbExport.h"
 
 namespace {
 

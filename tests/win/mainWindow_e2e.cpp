@@ -7,7 +7,7 @@
 #include "desktopEvidence.h"
 #include "dictionaryFixture.h"
 #include "resource.h"
-#include "skinGeometry.h"
+#include "window/skinGeometry.h"
 #include "testFiles.h"
 #include "uiProbe.h"
 

@@ -3,11 +3,11 @@
 
 #include "cli.h"
 #include "commands.h"
-#include "dbWriter.h"
-#include "freedictImport.h"
-#include "glossary.h"
-#include "synthetic.h"
-#include "tsvImport.h"
+#include "glossary/glossary.h"
+#include "sources/freedictImport.h"
+#include "sources/synthetic.h"
+#include "sources/tsvImport.h"
+#include "store/dbWriter.h"
 
 namespace {
 

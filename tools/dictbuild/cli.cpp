@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "synthetic.h"
+#include "sources/synthetic.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "collation.h"
 #include "commands.h"
 #include "cp1254.h"
-#include "dbReader.h"
-#include "glossaryQuality.h"
-#include "rtfText.h"
+#include "glossary/glossaryQuality.h"
+#include "rtf/rtfText.h"
+#include "store/dbReader.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // check and export: read a finished dict.db.
 #include "cli.h"
 #include "commands.h"
-#include "dbCheck.h"
-#include "dbExport.h"
+#include "store/dbCheck.h"
+#include "store/dbExport.h"
 
 int runCheckCommand(const std::string& dbPath, std::FILE* out, std::FILE* err) {
   CheckResult result;

@@ -7,9 +7,9 @@
 
 #include "Logger.h"
 #include "appGlobals.h"
-#include "browser.h"
 #include "browserChild.h"
 #include "errors.h"
+#include "handover/browser.h"
 #include "resource.h"
 #include "testRunWatch.h"
 

@@ -1,0 +1,108 @@
+// The headword list and the direction: the list box always holds a window of up to 100
+// headwords, position k showing id anchorId - anchorIndex + k.
+#include <windows.h>
+
+#include "headwordList.h"
+#include "lookup/database.h"
+#include "lookup/dictionaryControls.h"
+#include "lookup/dictionaryView.h"
+#include "lookup/inflectedLookup.h"
+#include "lookup/scanIndexCache.h"
+#include "resource.h"
+#include "textCodePage.h"
+#include "trimBlanks.h"
+
+namespace {
+
+int anchorId = 0;
+int anchorIndex = 0;
+
+void addListRow(void*, const char* name) {
+  SendMessageW(headwordList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideFrom1254(name).c_str()));
+}
+
+void fillHeadwordList() {
+  SendMessageW(headwordList, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(headwordList, LB_RESETCONTENT, 0, 0);
+  anchorIndex = anchorIndexFor(anchorId);
+  static DbFailure failure;
+  if (!loadHeadwordPage(anchorId - anchorIndex, addListRow, nullptr, failure)) failDatabase(failure);
+  // Selecting by program sends no LBN_SELCHANGE: filling never changes the entry shown.
+  SendMessageW(headwordList, LB_SETCURSEL, anchorIndex, 0);
+  SendMessageW(headwordList, LB_SETTOPINDEX, anchorIndex, 0);
+  SendMessageW(headwordList, WM_SETREDRAW, TRUE, 0);
+}
+
+}  // namespace
+
+void setDirection(int direction) {
+  if (direction == currentDirection) return;
+  bool english = direction == DIRECTION_EN2TR;
+  SendMessageW(en2trButton, BM_SETCHECK, english ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageW(en2trButton, BM_SETIMAGE, IMAGE_BITMAP,
+               reinterpret_cast<LPARAM>(english ? en2trBitmap : en2trOffBitmap));
+  SendMessageW(tr2enButton, BM_SETCHECK, english ? BST_UNCHECKED : BST_CHECKED, 0);
+  SendMessageW(tr2enButton, BM_SETIMAGE, IMAGE_BITMAP,
+               reinterpret_cast<LPARAM>(english ? tr2enOffBitmap : tr2enBitmap));
+  CheckMenuItem(dictionaryMenu, IDM_EN2TR, MF_BYCOMMAND | (english ? MF_CHECKED : MF_UNCHECKED));
+  CheckMenuItem(dictionaryMenu, IDM_TR2EN, MF_BYCOMMAND | (english ? MF_UNCHECKED : MF_CHECKED));
+  anchorId = 1;
+  // Clearing the box may run a nested lookup: it still uses the old table, as the direction
+  // changes only below.
+  SetWindowTextW(searchBox, L"");
+  SetWindowTextW(entryDisplay, L"");
+  currentDirection = direction;
+  fillHeadwordList();
+  showEntry(1);
+  scanDirectionChanged();
+}
+
+void lookUpText(const char* text) {
+  SetWindowTextW(searchBox, wideFrom1254(text).c_str());
+  lookUpSearchText();
+}
+
+void lookUpWord(const char* text) {
+  std::string headword = handedOverHeadword(text);
+  lookUpText(headword.empty() ? text : headword.c_str());
+}
+
+bool isEnterInSearchBox(const MSG& message) {
+  return message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+         GetParent(message.hwnd) == searchBox &&
+         !SendMessageW(searchBox, CB_GETDROPPEDSTATE, 0, 0);
+}
+
+void lookUpEnteredWord() {
+  static wchar_t shown[SEARCH_TEXT_SIZE];
+  GetWindowTextW(searchBox, shown, SEARCH_TEXT_SIZE);
+  static char typed[SEARCH_TEXT_SIZE];
+  cp1254FromWide(shown, typed, SEARCH_TEXT_SIZE);
+  trimBlanks(typed);
+  if (typed[0]) lookUpWord(typed);
+}
+
+void lookUpSearchText() {
+  // The box's Unicode text, converted once; a letter code page 1254 lacks is looked up as '?'.
+  static wchar_t shown[SEARCH_TEXT_SIZE];
+  GetWindowTextW(searchBox, shown, SEARCH_TEXT_SIZE);
+  static char typed[SEARCH_TEXT_SIZE];
+  cp1254FromWide(shown, typed, SEARCH_TEXT_SIZE);
+  static DbFailure failure;
+  if (!findAnchorId(typed, anchorId, failure)) failDatabase(failure);
+  fillHeadwordList();
+  showSelectedEntry();
+}
+
+void showSelectedEntry() {
+  LRESULT position = SendMessageW(headwordList, LB_GETCURSEL, 0, 0);
+  if (position == LB_ERR) return;
+  showEntry(anchorId + int(position) - anchorIndex);
+}
+
+void recenterOnSelection() {
+  LRESULT position = SendMessageW(headwordList, LB_GETCURSEL, 0, 0);
+  if (position == LB_ERR) return;
+  anchorId += int(position) - anchorIndex;
+  fillHeadwordList();
+}

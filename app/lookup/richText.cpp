@@ -1,0 +1,14 @@
+#include "lookup/richText.h"
+
+#include <richedit.h>
+
+#include "textCodePage.h"
+
+void setRichText(HWND richEdit, const char* rtf) {
+  // The RTF reader takes the document's bytes as they are: a document is never converted as a
+  // whole, its letters are read in the code page it names.
+  SETTEXTEX replaceAll = {ST_DEFAULT, TEXT_CODE_PAGE};
+  SendMessageW(richEdit, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&replaceAll),
+               reinterpret_cast<LPARAM>(rtf));
+  SendMessageW(richEdit, EM_SETSEL, 0, 0);
+}

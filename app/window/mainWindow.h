@@ -1,0 +1,16 @@
+// The skinned main window's children, menus and skin bitmaps, created once at start-up. Those
+// that show the dictionary are the look-up's (lookup/dictionaryControls.h); the rest are here.
+#pragma once
+
+#include <windows.h>
+
+extern HWND pasteButton, scanButton;
+extern HFONT displayFont;
+extern HMENU fileMenu, helpMenu, trayMenu, contextMenu;
+extern HBITMAP frameBitmap, closeHighlightBitmap, minimizeHighlightBitmap;
+
+// Cuts the window's corners with the skin's polygon region.
+void applySkinRegion(HWND window);
+
+// Creates the controls, tooltips, menus and skin bitmaps; any failure ends the process.
+void createMainControls();

@@ -1,0 +1,123 @@
+#include "glossary/glossary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dictbuildTestSupport.h"
+
+namespace {
+
+TEST(Glossary, ATermIsOneToThreeWordsOfLettersWithoutMarks) {
+  const struct {
+    const char* message;
+    const char* term;  // nullptr: no term
+  } cases[] = {
+      {"~Resistor", "resistor"},         {"&File...", "file"},
+      {"Hatch Pattern:", "hatch pattern"}, {"Snap to grid", "snap to grid"},
+      {"USB", nullptr},  // capitals: a name (kept out by isDictionaryPair, not by the form)
+      {"Wi-Fi", "wi-fi"},                {"-wire", nullptr},
+      {"Insert a new row", nullptr},      {"%d items", nullptr},
+      {"Save as?", nullptr},              {"zp", nullptr},
+      {"Open  file", nullptr},            {"<b>Bold</b>", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::string term;
+    bool taken = termFromMessage(c.message, term);
+    if (std::string(c.message) == "USB") {
+      EXPECT_TRUE(taken);
+      EXPECT_EQ("USB", term);  // an abbreviation keeps its capitals
+      continue;
+    }
+    EXPECT_EQ(c.term != nullptr, taken) << c.message;
+    if (c.term && taken) {
+      EXPECT_EQ(c.term, term) << c.message;
+    }
+  }
+}
+
+TEST(Glossary, ATranslationLosesItsMarksAndIsLowerCasedByTurkishRules) {
+  const struct {
+    const char* message;
+    const char* translation;
+  } cases[] = {
+      {u8"~Dosya", u8"dosya"},
+      {u8"Dosya (&F)", u8"dosya"},
+      {u8"IŞIK", u8"IŞIK"},  // capitals of two letters or more: an abbreviation
+      {u8"Işık Şiddeti:", u8"ışık şiddeti"},
+      {u8"İz Genişliği...", u8"iz genişliği"},
+      {u8"Kullanıcı'nın", u8"kullanıcı'nın"},
+      {u8"Hesap tablosu", u8"hesap tablosu"},
+  };
+  for (const auto& c : cases) {
+    std::string translation;
+    ASSERT_TRUE(translationFromMessage(c.message, translation)) << c.message;
+    EXPECT_EQ(c.translation, translation) << c.message;
+  }
+  std::string translation;
+  for (const char* refused : {u8"Дом", u8"%1 katman", u8"bir iki üç dört beş", u8"a"}) {
+    EXPECT_FALSE(translationFromMessage(refused, translation)) << refused;
+  }
+}
+
+// Three sources' entries for a few terms: the selection keeps what enough entries agree on.
+TEST(Glossary, KeepsTranslationsThatEnoughEntriesGive) {
+  Glossary glossary;
+  glossary.counts.resize(GLOSSARY_SOURCES.size());
+  std::map<std::string, std::map<std::string, std::vector<int>>> pairs;
+  addCatalogue(glossary, 0, {{"", "Resistor", "", {u8"Direnç"}}, {"", "Current", "", {u8"Akım"}}}, pairs);
+  addCatalogue(glossary, 1,
+               {{"", "File", "", {"Dosya"}}, {"", "~File", "", {"~Dosya"}}, {"", "File", "", {u8"Kütük"}},
+                {"", "Format", "", {u8"Biçim"}}, {"", "Format", "", {u8"Biçim"}},
+                {"", "Format", "", {"Format"}},  // left untranslated: no pair
+                {"", "Computers", "", {"Bilgisayarlar"}},  // plurals: the singulars
+                {"", "DXF Files", "", {u8"DXF Dosyaları"}},  // and a possessive: no pair
+                {"", "AVERAGEA", "", {"ORTALAMAA"}},  // a function's name
+                {"", "Insert Row", "", {u8"Satır ekle"}}},
+               pairs);
+  addCatalogue(glossary, 3, {{"", "Current", "", {u8"Geçerli"}}, {"", "File", "", {"Dosya"}},
+                             {"", "Format", "", {u8"Biçim"}}},
+               pairs);
+  selectSenses(glossary, pairs);
+  auto senses = [&](const char* term) {
+    std::vector<std::string> texts;
+    for (const GlossarySense& sense : glossary.terms[term]) texts.push_back(sense.turkish + " " + sense.field);
+    return texts;
+  };
+  EXPECT_EQ(std::vector<std::string>{u8"direnç (elek.)"}, senses("resistor"));
+  // Three entries of two sources against one of one: the lone one goes; agreed by two sources,
+  // the computing label.
+  EXPECT_EQ(std::vector<std::string>{u8"dosya (bilg.)"}, senses("file"));
+  EXPECT_EQ(std::vector<std::string>{u8"biçim (bilg.)"}, senses("format"));
+  // One entry each: both stay, each with its source's label.
+  EXPECT_EQ((std::vector<std::string>{u8"akım (elek.)", u8"geçerli (CBS)"}), senses("current"));
+  EXPECT_EQ(std::vector<std::string>{u8"bilgisayar (bilg.)"}, senses("computer"));
+  for (const char* gone : {"computers", "dxf files", "AVERAGEA", "insert row"}) {
+    EXPECT_EQ(0u, glossary.terms.count(gone)) << gone;
+  }
+  // LibreOffice's ten entries: seven give a pair (not the untranslated one, the possessive
+  // plural, the name).
+  EXPECT_EQ(10, glossary.counts[1].entries);
+  EXPECT_EQ(7, glossary.counts[1].terms);
+}
+
+TEST(Glossary, CommandsVerbsBecomeInfinitivesNounsStay) {
+  WordStemmer turkish;
+  std::string failure;
+  if (!exists("/usr/share/hunspell/tr_TR.dic")) GTEST_SKIP() << "hunspell-tr is not installed";
+  ASSERT_TRUE(loadWordStemmer("/usr/share/hunspell/tr_TR.aff", "/usr/share/hunspell/tr_TR.dic", turkish, failure));
+  const struct {
+    const char* command;
+    const char* dictionary;
+  } cases[] = {
+      {u8"güncelle", u8"güncellemek"}, {u8"yakala", u8"yakalamak"}, {u8"değiştir", u8"değiştirmek"},
+      {u8"yay", u8"yay"},             // a noun too (yaylar): stays
+      {u8"hızlandırma", u8"hızlandırma"},  // a verb's noun, never "hızlandırmamak"
+      {u8"dosya", u8"dosya"},         {u8"hesap tablosu", u8"hesap tablosu"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.dictionary, asInfinitive(c.command, turkish)) << c.command;
+  freeWordStemmer(turkish);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The technical glossary: English terms and their Turkish translations taken from the Turkish
+// catalogues of engineering and office programs (fetched by scripts/fetch-glossary-sources.sh),
+// each pair with the field of its source, ranked by how many catalogue entries and sources agree.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sources/moCatalogue.h"
+#include "wordStems.h"
+
+struct GlossarySource {
+  const char* package;  // the Debian package, and the cache folder's name
+  const char* field;    // the field label of its pairs, UTF-8: u8"(elek.)"
+  const char* name;     // the program, for the credits
+};
+extern const std::vector<GlossarySource> GLOSSARY_SOURCES;
+
+struct GlossarySense {
+  std::string turkish;  // UTF-8, lower case by Turkish rules (an abbreviation kept)
+  std::string field;    // the label of the source with the most entries for the pair
+  std::size_t source = 0;  // the source whose label it carries (GLOSSARY_SOURCES)
+  int entries = 0;      // catalogue entries that give the pair
+  int sources = 0;      // sources among them
+};
+
+struct GlossarySourceCounts {
+  long entries = 0;  // catalogue entries read
+  long terms = 0;    // entries that give a term and a translation
+  long kept = 0;     // pairs kept that carry this source's label
+};
+
+struct Glossary {
+  // English term (UTF-8, lower case by English rules, an abbreviation kept) -> senses, best first.
+  std::map<std::string, std::vector<GlossarySense>> terms;
+  std::vector<GlossarySourceCounts> counts;  // by GLOSSARY_SOURCES
+};
+
+// A term from a message id: accelerators (& ~) and a closing ":" or "..." taken off, then one to
+// three words of English letters (a hyphen inside a word allowed), lower-cased unless an
+// abbreviation. False for anything else (placeholders, punctuation, sentences).
+bool termFromMessage(const std::string& utf8, std::string& term);
+// A translation from a message string: accelerators ("(&K)", & ~) and a closing ":" or "..."
+// taken off, then one to four words of letters code page 1254 holds (a hyphen or apostrophe
+// inside a word allowed), lower-cased by Turkish rules unless an abbreviation. UTF-8 out.
+bool translationFromMessage(const std::string& utf8, std::string& translation);
+
+// Adds the pairs of one source's catalogue entries (plural entries by their singular forms),
+// leaving out what is no dictionary pair (a term left untranslated, names in capitals) and
+// taking a plural translated as a plural by both singulars.
+void addCatalogue(Glossary& glossary, std::size_t source, const std::vector<CatalogueEntry>& entries,
+                  std::map<std::string, std::map<std::string, std::vector<int>>>& pairs);
+
+// Keeps, for each term, its translations that enough entries give: a translation given by fewer
+// than a quarter of the entries of the term's best one is a variant and goes; a translation that
+// one entry of one source gives goes when another translation of the term is given by more, or
+// when it has three words; a term of several words stays only with a translation that two
+// sources or more give. At most three translations a term; one
+// given by several sources takes the computing label, one source's pair that source's label.
+void selectSenses(Glossary& glossary,
+                  const std::map<std::string, std::map<std::string, std::vector<int>>>& pairs);
+
+// A translation that is a command's verb ("güncelle", the imperative the programs show) as the
+// dictionary writes verbs: the infinitive ("güncellemek"). A word is taken for a verb when the
+// Turkish dictionary knows it with the infinitive suffix and not with the plural one, which a
+// noun takes ("yay" stays: "yaylar"); a word ending in "-ma" or "-me", a verb's noun, stays too. A
+// text of several words stays as it is.
+std::string asInfinitive(const std::string& utf8, WordStemmer& turkish);
+
+// Reads every catalogue (.mo, .po) of each source's folder under cache; a source whose folder is
+// missing is an error: the cache is made by scripts/fetch-glossary-sources.sh. With a Turkish
+// stemmer, commands' verbs become infinitives, and commands of several words ending in a verb
+// are left out.
+bool readGlossary(const std::string& cache, Glossary& glossary, std::string& error,
+                  WordStemmer* turkish = nullptr);
+
+// Reads the glossary with Debian's Turkish Hunspell dictionary (hunspell-tr) for the verbs; without
+// it, the verbs stay as the catalogues write them and note says so.
+bool readGlossaryWithVerbs(const std::string& cache, Glossary& glossary, std::string& note,
+                           std::string& error);
