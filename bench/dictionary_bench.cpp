@@ -1,7 +1,12 @@
 // The work of one keystroke (prefix lookup, the 100-row list query, the entry with deciphering
-// and composition) and the headword scan (the search through the scan index, the index's
-// reading, and the row-by-row scan it replaced), on the dictionaries named on the command line:
-//   dictionary_bench --db=NAME=PATH [--db=NAME=PATH ...] [benchmark flags]
+// and composition) and the headword scan (the search through the scan index with the matches
+// copied out, the index's reading, and the row-by-row scan it replaced), on the dictionaries
+// named on the command line:
+//   dictionary_bench --db=NAME=PATH [--db=NAME=PATH ...] [--texts-out=DIR] [benchmark flags]
+// prefixes/... and scanTexts/... time the prefix lookup and the scan over fixed lists of texts
+// drawn from the headwords; with --texts-out each list is also written to DIR, one text a line
+// in UTF-8 (prefixes-en2tr-NAME.txt, scan-texts-en2tr-NAME.txt, ...), for another program to
+// time the same texts.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -13,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "cp1254.h"
 #include "dictionary.h"
 #include "entryDocument.h"
 #include "headwordList.h"
@@ -43,8 +49,27 @@ bool openOrReport(const std::string& path, benchmark::State& state) {
   return true;
 }
 
-// Typed texts: prefixes of 1 to 8 letters of headwords spread over the table (fixed seed).
-std::vector<std::string> typedTexts(int count) {
+// Where --texts-out asks for the lists of texts to be written; empty for nowhere.
+std::string textsOut;
+
+// Texts of the list benchmarks: how many, and how often each is timed.
+constexpr int PREFIX_TEXTS = 512;
+constexpr int PREFIX_ROUNDS = 8;
+constexpr int SCAN_TEXTS = 128;
+constexpr int SCAN_ROUNDS = 4;
+
+// A letter of code page 1254: a to z in both cases, or a byte from À on but × and ÷.
+bool isLetter(unsigned char byte) {
+  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+         (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
+}
+
+// Pieces of headwords of the current table spread over it (fixed seed): at the start of the
+// headword (what is typed) or anywhere in it, minLength to maxLength bytes long. With
+// lettersOnly, a piece that is not all letters, or that the headword is too short for, is
+// passed over; otherwise a piece ends early with its headword.
+std::vector<std::string> headwordPieces(int count, bool atStart, std::size_t minLength,
+                                        std::size_t maxLength, bool lettersOnly) {
   std::vector<std::string> names;
   char sql[100];
   std::snprintf(sql, sizeof sql, "SELECT name FROM %s", currentTable());
@@ -56,11 +81,59 @@ std::vector<std::string> typedTexts(int count) {
   sqlite3_finalize(statement);
   std::mt19937 random(2006);
   std::vector<std::string> texts;
-  for (int i = 0; i < count && !names.empty(); ++i) {
+  while (int(texts.size()) < count && !names.empty()) {
     const std::string& name = names[random() % names.size()];
-    texts.push_back(name.substr(0, 1 + random() % 8));
+    std::size_t length = minLength + random() % (maxLength - minLength + 1);
+    std::size_t from = 0;
+    if (!atStart) from = name.size() > length ? random() % (name.size() - length + 1) : 0;
+    std::string piece = name.substr(from, length);
+    bool letters = std::all_of(piece.begin(), piece.end(),
+                               [](char c) { return isLetter(static_cast<unsigned char>(c)); });
+    if (lettersOnly && (piece.size() != length || !letters)) continue;
+    texts.push_back(piece);
   }
   return texts;
+}
+
+// Typed texts: prefixes of 1 to 8 letters of headwords spread over the table (fixed seed).
+std::vector<std::string> typedTexts(int count) { return headwordPieces(count, true, 1, 8, false); }
+
+// The letters-only texts of a list benchmark (headwordPieces), written to textsOut/fileName, one a
+// line in UTF-8, when --texts-out was given. Empty, with the benchmark skipped and the dictionary
+// closed, when there are none or they cannot be written.
+std::vector<std::string> listTexts(benchmark::State& state, const std::string& fileName, int count,
+                                   bool atStart, std::size_t minLength, std::size_t maxLength) {
+  std::vector<std::string> texts = headwordPieces(count, atStart, minLength, maxLength, true);
+  std::string path = textsOut + "/" + fileName;
+  std::FILE* file = textsOut.empty() ? nullptr : std::fopen(path.c_str(), "wb");
+  if (texts.empty() || (!textsOut.empty() && !file)) {
+    state.SkipWithError(texts.empty() ? "no headwords" : ("cannot write " + path).c_str());
+    if (file) std::fclose(file);
+    closeDictionary();
+    return {};
+  }
+  if (file) {
+    for (const std::string& text : texts) {
+      std::string utf8;
+      cp1254ToUtf8(text.data(), text.size(), utf8);
+      std::fprintf(file, "%s\n", utf8.c_str());
+    }
+    std::fclose(file);
+  }
+  return texts;
+}
+
+double microsSince(std::chrono::steady_clock::time_point start) {
+  using Micros = std::chrono::duration<double, std::micro>;
+  return Micros(std::chrono::steady_clock::now() - start).count();
+}
+
+// Sorted times: their median and 99th percentile as counters.
+void timeCounters(benchmark::State& state, std::vector<double>& micros) {
+  if (micros.empty()) return;
+  std::sort(micros.begin(), micros.end());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
 
 void keystroke(benchmark::State& state, std::string path, int direction) {
@@ -84,21 +157,41 @@ void keystroke(benchmark::State& state, std::string path, int direction) {
       break;
     }
     benchmark::DoNotOptimize(entry.document[0]);
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    micros.push_back(microsSince(start));
   }
-  if (!micros.empty()) {
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  timeCounters(state, micros);
+  closeDictionary();
+}
+
+// The prefix lookup alone (findAnchorId: the first headword at or after the text, where the list
+// lands) over PREFIX_TEXTS prefixes of 1 to 8 letters, each timed PREFIX_ROUNDS times, the list
+// gone through once a round; the run's iterations are fixed to that.
+void prefixes(benchmark::State& state, std::string path, int direction, std::string listName) {
+  if (!openOrReport(path, state)) return;
+  currentDirection = direction;
+  std::vector<std::string> texts = listTexts(state, listName, PREFIX_TEXTS, true, 1, 8);
+  if (texts.empty()) return;
+  std::vector<double> micros;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    DbFailure failure;
+    int anchorId = 1;
+    if (!findAnchorId(texts[next++ % texts.size()].c_str(), anchorId, failure)) {
+      state.SkipWithError(failure.text);
+      break;
+    }
+    benchmark::DoNotOptimize(anchorId);
+    micros.push_back(microsSince(start));
   }
+  timeCounters(state, micros);
+  state.counters["texts"] = double(texts.size());
   closeDictionary();
 }
 
 void countMatch(void* context, const char* name) {
   if (containsText(name)) ++*static_cast<long*>(context);
 }
-
-void countFound(void* context, const char*) { ++*static_cast<long*>(context); }
 
 // Rows of the current table, as a counter.
 void countRows(benchmark::State& state) {
@@ -110,31 +203,64 @@ void countRows(benchmark::State& state) {
   sqlite3_finalize(statement);
 }
 
-// The scan as the program runs it: one search through the direction's scan index, read
-// beforehand (in the program, in the background); the index's bytes as a counter.
-void scan(benchmark::State& state, std::string path, int direction, std::string text) {
-  if (!openOrReport(path, state)) return;
+// The direction's scan index read beforehand (in the program, in the background); false with
+// the benchmark skipped when it cannot be.
+bool readScanIndex(benchmark::State& state, std::string path, int direction, ScanIndex& index) {
+  if (!openOrReport(path, state)) return false;
   currentDirection = direction;
-  ScanIndex index;
   DbFailure failure;
   if (!buildScanIndex(dictionaryDb, direction, index, failure)) {
     state.SkipWithError(failure.text);
     closeDictionary();
-    return;
+    return false;
   }
-  long matches = 0;
+  return true;
+}
+
+// One scan as the scan dialog runs it: one search through the scan index, the matches' names
+// copied out into storage that starts empty, as the dialog's does.
+double timedScan(const ScanIndex& index, const char* text, std::size_t& matches) {
+  auto start = std::chrono::steady_clock::now();
+  ScanMatches found;
+  findInScanIndex(index, text, addScanMatch, &found);
+  benchmark::DoNotOptimize(found.names.data());
+  double micros = microsSince(start);
+  matches = found.count;
+  return micros;
+}
+
+// The scan of one text; the index's bytes as a counter.
+void scan(benchmark::State& state, std::string path, int direction, std::string text) {
+  ScanIndex index;
+  if (!readScanIndex(state, path, direction, index)) return;
+  std::size_t matches = 0;
   std::vector<double> micros;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    matches = 0;
-    findInScanIndex(index, text.c_str(), countFound, &matches);
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(micros.begin(), micros.end());
-  state.counters["median_us"] = micros[micros.size() / 2];
+  for (auto _ : state) micros.push_back(timedScan(index, text.c_str(), matches));
+  timeCounters(state, micros);
   state.counters["matches"] = double(matches);
   state.counters["index_MiB"] = double(index.names.size() + index.weights.size()) / 1048576.0;
   countRows(state);
+  closeDictionary();
+}
+
+// The scan over SCAN_TEXTS texts of 2 to 5 letters from anywhere in the headwords, each scanned
+// SCAN_ROUNDS times, the list gone through once a round; the matches of one round as a counter.
+void scanTexts(benchmark::State& state, std::string path, int direction, std::string listName) {
+  ScanIndex index;
+  if (!readScanIndex(state, path, direction, index)) return;
+  std::vector<std::string> texts = listTexts(state, listName, SCAN_TEXTS, false, 2, 5);
+  if (texts.empty()) return;
+  std::vector<double> micros;
+  std::size_t next = 0;
+  double matchesOfAll = 0;
+  for (auto _ : state) {
+    std::size_t matches = 0;
+    micros.push_back(timedScan(index, texts[next++ % texts.size()].c_str(), matches));
+    matchesOfAll += double(matches);
+  }
+  timeCounters(state, micros);
+  state.counters["texts"] = double(texts.size());
+  state.counters["matches"] = matchesOfAll * double(texts.size()) / double(micros.size());
   closeDictionary();
 }
 
@@ -179,7 +305,9 @@ int main(int argc, char** argv) {
   std::vector<char*> rest;
   std::vector<std::pair<std::string, std::string>> databases;
   for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--db=", 5) == 0) {
+    if (std::strncmp(argv[i], "--texts-out=", 12) == 0) {
+      textsOut = argv[i] + 12;
+    } else if (std::strncmp(argv[i], "--db=", 5) == 0) {
       std::string named = argv[i] + 5;
       size_t equals = named.find('=');
       databases.emplace_back(named.substr(0, equals), named.substr(equals + 1));
@@ -188,7 +316,8 @@ int main(int argc, char** argv) {
     }
   }
   if (databases.empty()) {
-    std::fprintf(stderr, "usage: dictionary_bench --db=NAME=PATH [...] [benchmark flags]\n");
+    std::fprintf(stderr, "usage: dictionary_bench --db=NAME=PATH [...] [--texts-out=DIR] "
+                         "[benchmark flags]\n");
     return 2;
   }
   for (const auto& db : databases) {
@@ -200,6 +329,16 @@ int main(int argc, char** argv) {
                                  DIRECTION_EN2TR, std::string("ab"))->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("scan/tr2en/" + db.first).c_str(), scan, db.second,
                                  DIRECTION_TR2EN, std::string("ar"))->Unit(benchmark::kMillisecond);
+    for (int direction : {DIRECTION_EN2TR, DIRECTION_TR2EN}) {
+      std::string table = directionTable(direction);
+      std::string listed = table + "-" + db.first + ".txt";
+      benchmark::RegisterBenchmark(("prefixes/" + table + "/" + db.first).c_str(), prefixes,
+                                   db.second, direction, "prefixes-" + listed)
+          ->Iterations(PREFIX_TEXTS * PREFIX_ROUNDS)->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("scanTexts/" + table + "/" + db.first).c_str(), scanTexts,
+                                   db.second, direction, "scan-texts-" + listed)
+          ->Iterations(SCAN_TEXTS * SCAN_ROUNDS)->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark(("scanIndexBuild/en2tr/" + db.first).c_str(), scanIndexBuild,
                                  db.second, DIRECTION_EN2TR)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("scanIndexBuild/tr2en/" + db.first).c_str(), scanIndexBuild,

@@ -79,3 +79,9 @@ void findInScanIndex(const ScanIndex& index, const char* text,
     from = std::size_t(static_cast<const char*>(end) - weighed) + 1;
   }
 }
+
+void addScanMatch(void* context, const char* name) {
+  ScanMatches* matches = static_cast<ScanMatches*>(context);
+  matches->names.append(name, std::strlen(name) + 1);
+  ++matches->count;
+}

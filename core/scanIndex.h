@@ -40,3 +40,13 @@ void clearScanIndex(ScanIndex& index);
 // zero-ended) under its direction's weights, in id order: what containsText finds, row by row.
 void findInScanIndex(const ScanIndex& index, const char* text,
                      void (*onMatch)(void* context, const char* name), void* context);
+
+// The names a scan found, in the order found, each ended by a zero, and how many: what the scan
+// dialog converts in one piece and hands to its list.
+struct ScanMatches {
+  std::string names;
+  std::size_t count = 0;
+};
+
+// findInScanIndex's onMatch for a ScanMatches context: copies the name out after the others.
+void addScanMatch(void* context, const char* name);

@@ -21,9 +21,8 @@ constexpr int SCAN_OFFSET_X = 230;   // over the right-hand part of the main win
 constexpr DWORD PUMP_INTERVAL_MS = 15;  // the windows stay alive without a pump per row
 
 DWORD lastPump = 0;
-// The names found by the scan running now, each ended by a zero, and how many.
-std::string matches;
-std::size_t matchCount = 0;
+// The names found by the scan running now.
+ScanMatches matches;
 
 void pumpMessages() {
   MSG message;
@@ -37,11 +36,6 @@ void pumpMessages() {
     DispatchMessageW(&message);
   }
   lastPump = GetTickCount();
-}
-
-void addMatch(void*, const char* name) {
-  matches.append(name, std::strlen(name) + 1);
-  ++matchCount;
 }
 
 // Painting and the timer go on while the table is read for the scan; a pump costs a trip to the
@@ -76,23 +70,22 @@ void runScan(HWND dialog) {
   char caption[SCAN_CAPTION_SIZE];
   composeCaption(caption);
   SetWindowTextW(dialog, wideFrom1254(caption).c_str());
-  matches.clear();
-  matchCount = 0;
+  matches = ScanMatches();
   // The table read once into the scan index (usually in the background beforehand), then one
   // search through it.
   std::shared_ptr<const ScanIndex> index = scanIndexFor(currentDirection, pumpWhileReading);
-  findInScanIndex(*index, scanText, addMatch, nullptr);
+  findInScanIndex(*index, scanText, addScanMatch, &matches);
   // The list gets the matches in the order found, converted in one piece, with its storage made
   // once: growing it row by row costs more than the scan itself when there are tens of thousands.
-  std::wstring names = wideFrom1254(matches);
+  std::wstring names = wideFrom1254(matches.names);
   HWND results = GetDlgItem(dialog, IDC_SCAN_RESULTS);
   SendMessageW(results, WM_SETREDRAW, FALSE, 0);
-  SendMessageW(results, LB_INITSTORAGE, matchCount, names.size() * sizeof(wchar_t));
+  SendMessageW(results, LB_INITSTORAGE, matches.count, names.size() * sizeof(wchar_t));
   for (std::size_t at = 0; at < names.size(); at += std::wcslen(names.c_str() + at) + 1) {
     SendMessageW(results, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(names.c_str() + at));
   }
   SendMessageW(results, WM_SETREDRAW, TRUE, 0);
-  std::string().swap(matches);
+  matches = ScanMatches();  // its storage let go
 }
 
 }  // namespace

@@ -91,6 +91,27 @@ TEST_F(ScanIndexTest, ANameEndsAtItsFirstZeroByteAndAnEmptyNameIsOneToo) {
   EXPECT_EQ(3000u, indexMatches(index, "").size());  // every headword, the empty one too
 }
 
+TEST_F(ScanIndexTest, TheMatchesCopiedOutAreTheNamesFoundInOrderEachEndedByAZero) {
+  ScanIndex index;
+  DbFailure failure;
+  ASSERT_TRUE(buildScanIndex(dictionaryDb, DIRECTION_TR2EN, index, failure)) << failure.text;
+  for (const std::string& text : texts) {
+    ScanMatches matches;
+    findInScanIndex(index, text.c_str(), addScanMatch, &matches);
+    std::string expected;
+    std::vector<std::string> found = indexMatches(index, text);
+    for (const std::string& name : found) expected.append(name.c_str(), name.size() + 1);
+    ASSERT_EQ(found.size(), matches.count) << text;
+    ASSERT_EQ(expected, matches.names) << text;
+  }
+  ScanMatches matches;
+  addScanMatch(&matches, "ab");
+  addScanMatch(&matches, "");
+  addScanMatch(&matches, "cd");
+  EXPECT_EQ(3u, matches.count);
+  EXPECT_EQ(std::string("ab\0\0cd\0", 7), matches.names);
+}
+
 TEST_F(ScanIndexTest, AFailedReadLeavesNothing) {
   ScanIndex index;
   DbFailure failure;
