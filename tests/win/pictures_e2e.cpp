@@ -81,5 +81,5 @@ TEST(Pictures, EnglishEntryShowsItsPictureBesideTheWindowWithoutTakingTheKeyboar
   std::string log;
   ASSERT_TRUE(readFile(folder + "\\lugatix.log", log));
   EXPECT_NE(std::string::npos,
-            log.find("> Madde icin resim bulundu ve dolduruldu, gosterilmeye calisilacak (lugatix:"));
+            log.find("> Madde icin resim bulundu ve dolduruldu, gosterilmeye calisilacak (entryView:"));
 }
