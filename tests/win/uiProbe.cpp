@@ -215,17 +215,26 @@ void pressKey(WORD virtualKey, bool control) {
   sendInputs(inputs);
 }
 
-void moveMouseTo(POINT screen) {
+namespace {
+
+// The X server's pointer is put where the input goes first: a window that appears or moves under
+// a pointer left elsewhere gets X events from there, which Wine turns into moves of the cursor
+// that land between the test's own inputs. Each button input carries its point as well, so a
+// press or a release lands where it is meant to whatever moved the cursor just before.
+void sendMouse(POINT screen, DWORD button) {
+  SetCursorPos(screen.x, screen.y);
   std::vector<INPUT> inputs = {mouseInput(screen, MOUSEEVENTF_MOVE)};
+  if (button) inputs.push_back(mouseInput(screen, MOUSEEVENTF_MOVE | button));
   sendInputs(inputs);
 }
+
+}  // namespace
+
+void moveMouseTo(POINT screen) { sendMouse(screen, 0); }
 
 namespace {
 
-void mouseButton(POINT screen, DWORD button) {
-  std::vector<INPUT> inputs = {mouseInput(screen, MOUSEEVENTF_MOVE), mouseInput(screen, button)};
-  sendInputs(inputs);
-}
+void mouseButton(POINT screen, DWORD button) { sendMouse(screen, button); }
 
 }  // namespace
 
