@@ -345,10 +345,12 @@ TEST_F(MainWindowTest, DoubleClickingARowMakesItTheAnchor) {
 TEST_F(MainWindowTest, MenuTitleOpensItsMenuOnRelease) {
   POINT title = clientToScreen(probe.main, 30, 34);  // "Dosya"
   mouseDown(title);
-  // The press has been taken once the skin holds the mouse; a menu opened on the press would be
-  // up by the time the program answers a message after it.
-  ASSERT_TRUE(waitUntil([&] { return mouseCaptureOf(probe.main) == probe.main; }, 5000))
-      << "the press did not arrive:\n" << describeDesktop();
+  // The press has been taken once the skin holds the mouse, or once a menu is up (opened on the
+  // press: the fault this test is for); either is there by the time the program answers a
+  // message after it.
+  ASSERT_TRUE(waitUntil([&] {
+    return mouseCaptureOf(probe.main) == probe.main || visiblePopupMenu(program.id) != nullptr;
+  }, 5000)) << "the press did not arrive:\n" << describeDesktop();
   askWindow(probe.main, WM_NULL);
   EXPECT_EQ(nullptr, visiblePopupMenu(program.id)) << "the press alone opens nothing";
   mouseUp(title);
