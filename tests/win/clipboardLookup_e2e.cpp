@@ -26,7 +26,7 @@ const wchar_t UNTOUCHED[] = L"dokunulmadi";
 
 // Puts one clipboard format on the clipboard as a program's copy command does.
 bool copyData(UINT format, const void* bytes, size_t size) {
-  if (!OpenClipboard(nullptr)) return false;
+  if (!openClipboardWhenFree()) return false;
   EmptyClipboard();
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
   std::memcpy(GlobalLock(memory), bytes, size);

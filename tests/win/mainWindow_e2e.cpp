@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, PasteTakesTheFirst32CharactersOfTheClipboard) {
   EXPECT_TRUE(waitUntil([&] { return displayStartsWith(probe, "computer\r"); }, 5000))
       << displayText(probe);
   // The clipboard still holds all 40.
-  ASSERT_TRUE(OpenClipboard(nullptr));
+  ASSERT_TRUE(openClipboardWhenFree());
   HANDLE data = GetClipboardData(CF_UNICODETEXT);
   std::wstring wide = data ? static_cast<const wchar_t*>(GlobalLock(data)) : L"";
   std::string held = toCp1254(wide.c_str(), int(wide.size()));

@@ -331,8 +331,12 @@ POINT clientToScreen(HWND window, int x, int y) {
 
 bool setClipboardText(const std::string& cp1254Text) { return setClipboardText(toWide(cp1254Text)); }
 
+bool openClipboardWhenFree() {
+  return waitUntil([] { return OpenClipboard(nullptr) != FALSE; }, 2000);
+}
+
 bool setClipboardText(const std::wstring& text) {
-  if (!OpenClipboard(nullptr)) return false;
+  if (!openClipboardWhenFree()) return false;
   EmptyClipboard();
   size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);

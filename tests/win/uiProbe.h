@@ -76,6 +76,11 @@ int runMachineCommand(const std::string& command, DWORD timeoutMs = 20000);
 
 // Puts text (code page 1254, or UTF-16) on the clipboard as Unicode text, as programs of today
 // place it; the system offers it to readers of the ANSI text as well.
+// Opens the clipboard for this thread. A program that reads what was copied holds it open for a
+// moment, as the look-up from the clipboard does after each copy: a copy command finds it busy
+// and tries again, and so does this, for up to two seconds.
+bool openClipboardWhenFree();
+
 bool setClipboardText(const std::string& cp1254Text);
 bool setClipboardText(const std::wstring& text);
 
