@@ -135,9 +135,13 @@ TEST(Banners, AClickOnTheStripOpensTheBannersLinkThroughTheShell) {
   const std::string OPENED_LINE = "> Link aciliyor: " + base;
   size_t before = occurrences(logOf(folder), OPENED_LINE);
   EXPECT_EQ(1u, before);
+  link.clear();
+  DeleteFileA(opened.c_str());
   clickAt(clientToScreen(run.probe.main, strip.left, strip.top));
   clickAt(clientToScreen(run.probe.main, (strip.left + strip.right) / 2, (strip.top + strip.bottom) / 2));
   std::string log;
   EXPECT_TRUE(waitUntil([&] { return occurrences(log = logOf(folder), OPENED_LINE) > before; }, 15000));
   EXPECT_EQ(before + 1, occurrences(log, OPENED_LINE)) << log;
+  EXPECT_TRUE(waitUntil([&] { return readFile(opened, link) && !link.empty(); }, 15000));
+  EXPECT_TRUE(waitForOtherInstancesToEnd(15000)) << "the browser that took the link did not end";
 }

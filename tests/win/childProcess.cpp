@@ -232,7 +232,9 @@ bool waitForOtherInstancesToEnd(DWORD timeoutMs) {
     bool found = false;
     for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
          more = Process32NextW(snapshot, &entry)) {
-      found = entry.th32ProcessID != GetCurrentProcessId() && lstrcmpiW(entry.szExeFile, ownName) == 0;
+      // Started without a console, an instance gets a console host of its own, which ends after it.
+      found = entry.th32ProcessID != GetCurrentProcessId() &&
+              (lstrcmpiW(entry.szExeFile, ownName) == 0 || lstrcmpiW(entry.szExeFile, L"conhost.exe") == 0);
     }
     CloseHandle(snapshot);
     return found;

@@ -42,8 +42,9 @@ DWORD waitForChildEnd(Child& child, DWORD timeoutMs);
 enum class ChildScope { Test, Suite, Program };
 int endLeftoverChildren(ChildScope scope, std::string& report);
 
-// Waits up to timeoutMs until no other process runs this test program's executable: the ones
-// the shell started on a test's behalf (as the web browser that records the link it is given).
+// Waits up to timeoutMs until no other process runs this test program's executable, nor a console
+// host: the ones the shell started on a test's behalf (as the web browser that records the link
+// it is given) and their consoles.
 // A program that opened them waits for them inside the shell, and takes the input meanwhile
 // sent to it only afterwards.
 bool waitForOtherInstancesToEnd(DWORD timeoutMs);

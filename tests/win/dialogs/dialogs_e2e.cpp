@@ -408,5 +408,6 @@ TEST_F(DialogsTest, ContributionOpensAMailToSupportWithTheSubject) {
         << "no mail program started";
     EXPECT_TRUE(contains(command, "\"mailto:destek@zelvani.com.tr?subject=Zelvani Katkı\""))
         << command;
+    EXPECT_TRUE(waitForOtherInstancesToEnd(15000)) << "the mail program did not end";
   }
 }
