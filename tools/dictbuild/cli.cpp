@@ -52,6 +52,13 @@ const CommandHelp COMMANDS[] = {
      "indexed, every entry text a valid code page 1254 RTF fragment of at most 4999 bytes.\n"
      "tr2en entry texts that are no en2tr headword are counted as a warning.\n"
      "Exit code 1 when a problem is found.\n"},
+    {"audit", "dictbuild audit DB [--list N]",
+     "Counts the faults of FreeDict's text that the freedict command repairs, in both tables,\n"
+     "with five examples each: 1 words cut by a label (\"(sig.)orta\"), 2 usage\n"
+     "labels, fragments and English words as Turkish headwords, 3 commas in headwords, 4\n"
+     "Turkish without its letters beside its right spelling, 5 Turkish words of the senses that\n"
+     "are no tr2en headword (by why the inversion left them), 6 words of the senses that\n"
+     "neither Hunspell dictionary knows. --list N prints every fault of class N.\n"},
     {"export", "dictbuild export DB DIR",
      "Writes DIR/en2tr.tsv and DIR/tr2en.tsv in the TSV format of \"dictbuild tsv\";\n"
      "building from them again gives the same entry bytes.\n"},
@@ -89,6 +96,7 @@ struct Arguments {
   std::string glossary;
   std::string seed;
   bool seedGiven = false;
+  std::string list;
   bool help = false;
 };
 
@@ -98,7 +106,8 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
     std::string argument = argv[i];
     if (argument == "--help" || argument == "-h") {
       arguments.help = true;
-    } else if (argument == "--dictd" || argument == "--seed" || argument == "--glossary") {
+    } else if (argument == "--dictd" || argument == "--seed" || argument == "--glossary" ||
+               argument == "--list") {
       if (i + 1 >= argc) {
         std::fprintf(err, "dictbuild: %s needs a value\n", argument.c_str());
         return false;
@@ -107,6 +116,8 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
         arguments.dictd = argv[++i];
       } else if (argument == "--glossary") {
         arguments.glossary = argv[++i];
+      } else if (argument == "--list") {
+        arguments.list = argv[++i];
       } else {
         arguments.seed = argv[++i];
         arguments.seedGiven = true;
@@ -139,6 +150,7 @@ int usageError(const char* command, const char* message, std::FILE* err) {
 bool allows(const std::string& command, const Arguments& arguments) {
   if (command != "freedict" && arguments.dictd != "/usr/share/dictd") return false;
   if (command != "synthetic" && arguments.seedGiven) return false;
+  if (command != "audit" && !arguments.list.empty()) return false;
   if (command != "freedict" && command != "quality" && !arguments.glossary.empty()) return false;
   return true;
 }
@@ -195,6 +207,14 @@ int runDictbuild(int argc, const char* const* argv, std::FILE* out, std::FILE* e
   if (command == "check") {
     if (p.size() != 1) return usageError("check", "expected DB", err);
     return runCheckCommand(p[0], out, err);
+  }
+  if (command == "audit") {
+    unsigned long long listClass = 0;
+    if (p.size() != 1) return usageError("audit", "expected DB", err);
+    if (!arguments.list.empty() && (!parseNumber(arguments.list, 6, listClass) || listClass == 0)) {
+      return usageError("audit", "--list takes a class from 1 to 6", err);
+    }
+    return runAuditCommand(p[0], int(listClass), out, err);
   }
   if (command == "export") {
     if (p.size() != 2) return usageError("export", "expected DB DIR", err);

@@ -19,3 +19,5 @@ int runSyntheticCommand(long count, std::uint64_t seed, const std::string& outPa
 int runCheckCommand(const std::string& dbPath, std::FILE* out, std::FILE* err);
 int runExportCommand(const std::string& dbPath, const std::string& folder, std::FILE* out,
                      std::FILE* err);
+// listClass 1..6 lists every fault of that class, one a line; 0 prints the summary.
+int runAuditCommand(const std::string& dbPath, int listClass, std::FILE* out, std::FILE* err);

@@ -1,0 +1,71 @@
+#include "repair/letterMarks.h"
+
+#include <vector>
+
+namespace {
+
+// Beyond this many letters that could take a mark, the word is left as it is.
+constexpr int MOST_MARKABLE = 12;
+
+char markedLetter(char letter) {
+  switch (letter) {
+    case 'c': return '\xE7';  // ç
+    case 'g': return '\xF0';  // ğ
+    case 'i': return '\xFD';  // ı
+    case 'o': return '\xF6';  // ö
+    case 's': return '\xFE';  // ş
+    case 'u': return '\xFC';  // ü
+    case 'a': return '\xE2';  // â
+    case 'C': return '\xC7';
+    case 'G': return '\xD0';
+    case 'O': return '\xD6';
+    case 'S': return '\xDE';
+    case 'U': return '\xDC';
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+bool markedSpelling(Lexicon& lexicon, const std::string& word, std::string& marked) {
+  if (word.empty() || !lexicon.turkish.hunspell || knowsTurkish(lexicon, word)) return false;
+  std::vector<std::size_t> markable;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (!isWordLetter(word[i])) return false;
+    if (markedLetter(word[i])) markable.push_back(i);
+  }
+  if (markable.empty() || markable.size() > MOST_MARKABLE) return false;
+  int found = 0;
+  std::string candidate;
+  for (unsigned long mask = 1; mask < (1ul << markable.size()); ++mask) {
+    candidate = word;
+    for (std::size_t bit = 0; bit < markable.size(); ++bit) {
+      if (mask & (1ul << bit)) candidate[markable[bit]] = markedLetter(word[markable[bit]]);
+    }
+    if (knowsTurkish(lexicon, candidate)) {
+      if (++found > 1) return false;
+      marked = candidate;
+    }
+  }
+  return found == 1;
+}
+
+bool markedText(Lexicon& lexicon, const std::string& text, std::string& marked) {
+  marked.clear();
+  bool changed = false;
+  std::size_t begin = 0;
+  while (begin <= text.size()) {
+    std::size_t end = text.find(' ', begin);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(begin, end - begin), fixed;
+    if (!word.empty() && !knowsTurkish(lexicon, word)) {
+      if (!markedSpelling(lexicon, word, fixed)) return false;
+      word = fixed;
+      changed = true;
+    }
+    marked += word;
+    if (end < text.size()) marked += ' ';
+    begin = end + 1;
+  }
+  return changed;
+}

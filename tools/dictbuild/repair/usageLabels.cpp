@@ -1,0 +1,88 @@
+#include "repair/usageLabels.h"
+
+#include <cstring>
+
+namespace {
+
+const char BRITISH[] = "(\xDDng.)";  // (İng.)
+
+bool letterAt(const std::string& text, std::size_t i) {
+  return i < text.size() && isWordLetter(text[i]);
+}
+
+// Whether the word at i stands alone: no letter, apostrophe or hyphen touching it before.
+bool startsWord(const std::string& text, std::size_t i) {
+  if (i == 0) return true;
+  char before = text[i - 1];
+  return !isWordLetter(before) && before != '\'' && before != '-' && before != '\x92' && before != '(';
+}
+
+// Drops ", " or "," right after a label ending at end.
+void dropComma(std::string& line, std::size_t end) {
+  if (end < line.size() && line[end] == ',') line.erase(end, 1);
+}
+
+}  // namespace
+
+int markUsageLabels(std::string& line) {
+  int marked = 0;
+  static const char* const BRITISH_FORMS[] = {"(ing.)", "(ing)", "(Ing.)", "(Ing)", "(\xFDng.)"};
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    bool done = false;
+    for (const char* form : BRITISH_FORMS) {
+      std::size_t length = std::strlen(form);
+      if (line.compare(i, length, form) == 0) {
+        line.replace(i, length, BRITISH);
+        dropComma(line, i + sizeof BRITISH - 1);
+        ++marked;
+        done = true;
+        break;
+      }
+    }
+    if (done) continue;
+    if (line.compare(i, 6, "( ABD)") == 0) {
+      line.replace(i, 6, "(ABD)");
+      dropComma(line, i + 5);
+      ++marked;
+      continue;
+    }
+    if (!startsWord(line, i)) continue;
+    if (line.compare(i, 3, "ing") == 0 && !letterAt(line, i + 3)) {
+      std::size_t end = i + 3;
+      if (end < line.size() && line[end] == '.') ++end;
+      line.replace(i, end - i, BRITISH);
+      dropComma(line, i + sizeof BRITISH - 1);
+      ++marked;
+    } else if (line.compare(i, 4, "ABD,") == 0) {
+      line.replace(i, 4, "(ABD)");
+      ++marked;
+    }
+  }
+  return marked;
+}
+
+const char* turkishHeadwordFault(Lexicon& lexicon, const std::string& text) {
+  if (text == "ing" || text == "Ing" || text == "ABD" || text == "abd") return "usage label";
+  std::size_t letters = 0;
+  bool oneWord = true;
+  for (unsigned char byte : text) {
+    if (isWordLetter(byte)) ++letters;
+    if (byte == ' ') oneWord = false;
+  }
+  if (oneWord && letters <= 2 && !knowsTurkish(lexicon, text)) return "fragment";
+  // English: every word English and none Turkish ("by", "the world"). A name ("Amsterdam")
+  // is written the same in both.
+  std::size_t begin = 0;
+  bool english = lexicon.english.hunspell && lexicon.turkish.hunspell;
+  while (english && begin <= text.size()) {
+    std::size_t end = text.find(' ', begin);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(begin, end - begin);
+    if (!word.empty() && (!(word[0] >= 'a' && word[0] <= 'z') || knowsTurkish(lexicon, word) ||
+                          !knowsEnglish(lexicon, word))) {
+      english = false;
+    }
+    begin = end + 1;
+  }
+  return english ? "English word" : nullptr;
+}
