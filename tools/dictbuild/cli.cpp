@@ -18,7 +18,7 @@ struct CommandHelp {
 };
 
 const CommandHelp COMMANDS[] = {
-    {"freedict", "dictbuild freedict OUT.db [--dictd DIR] [--glossary CACHE]",
+    {"freedict", "dictbuild freedict OUT.db [--dictd DIR] [--glossary CACHE] [--repairs FILE]",
      "Builds OUT.db from the FreeDict dictd files freedict-eng-tur and freedict-tur-eng in\n"
      "DIR (default /usr/share/dictd). en2tr: one row per English entry, its text the\n"
      "pronunciation and then each sense as a paragraph. tr2en: one row per Turkish word and\n"
@@ -28,7 +28,13 @@ const CommandHelp COMMANDS[] = {
      "With --glossary, the technical glossary of the catalogues in CACHE (made by\n"
      "scripts/fetch-glossary-sources.sh) is merged: an English headword gets the glossary's\n"
      "translations as further numbered senses with their field label, a term FreeDict lacks\n"
-     "becomes a headword, and each translation gets a tr2en row.\n"},
+     "becomes a headword, and each translation gets a tr2en row.\n"
+     "FreeDict's text is repaired (with Debian's Hunspell dictionaries tr_TR and en_US): words\n"
+     "cut by a label rejoined, usage labels made labels, certain misspellings corrected,\n"
+     "headwords of several spellings split, no tr2en row for a usage label, a fragment or\n"
+     "English words, letterless Turkish joined into its right spelling, translations inside\n"
+     "labelled or mixed parts inverted too. The counts are printed; --repairs FILE writes\n"
+     "each repair, one a line.\n"},
     {"glossary", "dictbuild glossary CACHE OUT.tsv",
      "Derives the technical glossary from the Turkish catalogues in CACHE and writes its pairs,\n"
      "one a line: term, translation, field label, catalogue entries, sources (UTF-8).\n"},
@@ -97,6 +103,7 @@ struct Arguments {
   std::string seed;
   bool seedGiven = false;
   std::string list;
+  std::string repairs;
   bool help = false;
 };
 
@@ -107,7 +114,7 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
     if (argument == "--help" || argument == "-h") {
       arguments.help = true;
     } else if (argument == "--dictd" || argument == "--seed" || argument == "--glossary" ||
-               argument == "--list") {
+               argument == "--list" || argument == "--repairs") {
       if (i + 1 >= argc) {
         std::fprintf(err, "dictbuild: %s needs a value\n", argument.c_str());
         return false;
@@ -118,6 +125,8 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
         arguments.glossary = argv[++i];
       } else if (argument == "--list") {
         arguments.list = argv[++i];
+      } else if (argument == "--repairs") {
+        arguments.repairs = argv[++i];
       } else {
         arguments.seed = argv[++i];
         arguments.seedGiven = true;
@@ -151,6 +160,7 @@ bool allows(const std::string& command, const Arguments& arguments) {
   if (command != "freedict" && arguments.dictd != "/usr/share/dictd") return false;
   if (command != "synthetic" && arguments.seedGiven) return false;
   if (command != "audit" && !arguments.list.empty()) return false;
+  if (command != "freedict" && !arguments.repairs.empty()) return false;
   if (command != "freedict" && command != "quality" && !arguments.glossary.empty()) return false;
   return true;
 }
@@ -179,7 +189,7 @@ int runDictbuild(int argc, const char* const* argv, std::FILE* out, std::FILE* e
   }
   if (command == "freedict") {
     if (p.size() != 1) return usageError("freedict", "expected OUT.db", err);
-    return runFreedictCommand(p[0], arguments.dictd, arguments.glossary, out, err);
+    return runFreedictCommand(p[0], arguments.dictd, arguments.glossary, arguments.repairs, out, err);
   }
   if (command == "glossary") {
     if (p.size() != 2) return usageError("glossary", "expected CACHE OUT.tsv", err);

@@ -8,7 +8,8 @@ constexpr std::size_t LONGEST_LABEL = 12;
 std::size_t labelAt(const std::string& text, std::size_t open) {
   std::size_t i = open + 1;
   while (i < text.size() && i - open <= LONGEST_LABEL && isWordLetter(text[i])) ++i;
-  if (i == open + 1 || i + 1 >= text.size() || text[i] != '.' || text[i + 1] != ')') return 0;
+  // One letter is an initial ("(T.)N.T."), no label.
+  if (i < open + 3 || i + 1 >= text.size() || text[i] != '.' || text[i + 1] != ')') return 0;
   return i + 2 - open;
 }
 

@@ -69,3 +69,52 @@ bool markedText(Lexicon& lexicon, const std::string& text, std::string& marked) 
   }
   return changed;
 }
+
+namespace {
+
+// Old spellings of the data that the Turkish dictionary writes otherwise.
+const char* const OLD_SPELLINGS[][2] = {
+    {"kondensat\xF6r", "kondansat\xF6r"},
+    {"kondensat\xF6r\xFC", "kondansat\xF6r\xFC"},
+};
+
+}  // namespace
+
+bool certainCorrection(Lexicon& lexicon, const std::string& word, const std::string& previous,
+                       std::string& corrected) {
+  if (word.size() < 3 || !(word[0] >= 'a' && word[0] <= 'z')) return false;
+  if (!previous.empty() && !(previous[0] >= 'a' && previous[0] <= 'z') && isWordLetter(previous[0]) &&
+      !knowsTurkish(lexicon, previous)) {
+    return false;
+  }
+  for (const auto& old : OLD_SPELLINGS) {
+    if (word == old[0]) {
+      corrected = old[1];
+      return true;
+    }
+  }
+  if (knowsEnglish(lexicon, word)) return false;
+  return markedSpelling(lexicon, word, corrected);
+}
+
+int correctSpellings(std::string& line, Lexicon& lexicon, std::vector<std::string>* repairs) {
+  int corrected = 0;
+  std::string previous, fixed;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && !isWordLetter(line[i])) ++i;
+    std::size_t begin = i;
+    while (i < line.size() && isWordLetter(line[i])) ++i;
+    if (i == begin) break;
+    std::string word = line.substr(begin, i - begin);
+    if (certainCorrection(lexicon, word, previous, fixed)) {
+      if (repairs) repairs->push_back(word + " -> " + fixed);
+      line.replace(begin, i - begin, fixed);
+      i = begin + fixed.size();
+      ++corrected;
+      word = fixed;
+    }
+    previous = word;
+  }
+  return corrected;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "repair/lexicon.h"
 
@@ -14,3 +15,12 @@ bool markedSpelling(Lexicon& lexicon, const std::string& word, std::string& mark
 // The same for each word of a text of words: true when at least one word changed and every
 // changed one had a single known spelling.
 bool markedText(Lexicon& lexicon, const std::string& text, std::string& marked);
+
+// The certain correction of a word of a sense, or false: a small letter first (a name or a
+// genus is left alone, and so is the word after one: "Tinca tinca"), known to neither
+// dictionary, and one spelling with marks that Turkish knows, or an old spelling of the table.
+bool certainCorrection(Lexicon& lexicon, const std::string& word, const std::string& previous,
+                       std::string& corrected);
+
+// Corrects the words of a sense line where certainCorrection has one; returns how many.
+int correctSpellings(std::string& line, Lexicon& lexicon, std::vector<std::string>* repairs = nullptr);

@@ -20,9 +20,15 @@ void freeLexicon(Lexicon& lexicon);
 bool knowsTurkish(Lexicon& lexicon, const std::string& word);
 bool knowsEnglish(Lexicon& lexicon, const std::string& word);
 
-// Whether Hunspell's Turkish dictionary has the word as a root of its own ("frekans", not
-// "frekansı"): a word a dictionary lists.
+// Whether Hunspell's Turkish dictionary has the word as a root of its own and as nothing else
+// ("frekans"; not "frekansı", nor "patlayarak", which it also reads as a form of "patla"): a
+// word a dictionary lists.
 bool isTurkishRoot(Lexicon& lexicon, const std::string& word);
+
+// Whether a word is a form of another that Turkish knows: a noun root and its ending
+// ("bağırsağı", "elektriği"), a verb and a converb or participle ending ("patlayarak",
+// "eriyip", "aksettirilen"). Such a word is no headword of a dictionary.
+bool isTurkishForm(Lexicon& lexicon, const std::string& word);
 
 // Code page 1254 letters: ASCII ones and the code page's own (Ç Ğ İ Ö Ş Ü and the others).
 bool isWordLetter(unsigned char byte);

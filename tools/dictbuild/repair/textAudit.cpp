@@ -131,8 +131,10 @@ void auditSenseWords(const std::vector<AuditEntry>& en2tr, const std::vector<Aud
     const std::string& word = seen.first;
     bool turkish = knowsTurkish(lexicon, word);
     if (turkish) {
-      if (isTurkishRoot(lexicon, word) && !headwords.count(lowered(word))) {
-        const char* why = whyNotInverted(seen.second.second, word, lexicon);
+      // A word of both languages ("filet", "militarist") may be the English of the sense.
+      if (isTurkishRoot(lexicon, word) && !isTurkishForm(lexicon, word) && !knowsEnglish(lexicon, word) &&
+          !headwords.count(lowered(word))) {
+        const char* why = whyNotInverted(seen.second.second, seen.second.first->headword, word, lexicon);
         ++reasons[why ? why : "?"];
         result.classes[AUDIT_MISSED_TURKISH].items[0].push_back(
             word + " (" + (why ? why : "?") + ") in " + seen.second.first->headword + ": " + seen.second.second);
@@ -141,11 +143,13 @@ void auditSenseWords(const std::vector<AuditEntry>& en2tr, const std::vector<Aud
     }
     if (knowsEnglish(lexicon, word) || word.size() < 3) continue;
     std::string item = word + " in " + seen.second.first->headword;
-    if (markedSpelling(lexicon, word, marked)) {
-      ++result.certainCorrections;
-      item += " (-> " + marked + ")";
-    }
+    if (certainCorrection(lexicon, word, "", marked)) item += " (-> " + marked + ")";
     result.classes[AUDIT_MISSPELLINGS].items[0].push_back(item);
+  }
+  for (const AuditEntry& entry : en2tr) {
+    for (std::string line : linesOf(entry.text)) {
+      if (isSenseLine(line)) result.certainCorrections += correctSpellings(line, lexicon);
+    }
   }
   for (const auto& reason : reasons) result.missedReasons.push_back(reason);
 }

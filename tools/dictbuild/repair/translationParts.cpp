@@ -1,5 +1,6 @@
 #include "repair/translationParts.h"
 
+#include "collation.h"
 #include "sources/senseParts.h"
 
 namespace {
@@ -67,6 +68,8 @@ std::string withoutTrailingEnglish(Lexicon& lexicon, const std::string& part) {
   return joined(words, keep);
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 const char* const ALTERNATIVES[] = {" veya ", " ya da ", " yahut "};
 
 }  // namespace
@@ -98,6 +101,142 @@ void translationsInside(const std::string& part, Lexicon& lexicon, std::vector<s
 
 namespace {
 
+// What a name is the name of: the fish, the language, the game... Not a tree ("kiraz ağacı"
+// is no "kiraz") nor an illness ("şeker hastalığı").
+const char* const NAMED_KINDS[] = {
+    "bal\xFD\xF0\xFD", "dili", "adas\xFD", "dans\xFD", "oyunu", "\xFE" "ehri", "kenti", "nehri",
+    "\xFDrma\xF0\xFD", "kimse", "\xFE" "ey",
+};
+
+}  // namespace
+
+std::string namedInPhrase(const std::string& translation, Lexicon& lexicon) {
+  std::vector<std::string> words = wordsOf(translation);
+  if (words.size() != 2) return std::string();
+  for (const char* kind : NAMED_KINDS) {
+    if (words[1] == kind && knowsTurkish(lexicon, words[0]) && !isTurkishForm(lexicon, words[0])) {
+      return words[0];
+    }
+  }
+  return std::string();
+}
+
+namespace {
+
+// Where a sentence ends: a period or colon outside parentheses, at or after begin.
+std::size_t sentenceEnd(const std::string& line, std::size_t begin) {
+  int depth = 0;
+  for (std::size_t i = begin; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (depth == 0 && (c == '.' || c == ':')) return i;
+  }
+  return line.size();
+}
+
+// An English word of an idiom, the stress marks of the data taken off ("oscula'tion").
+bool isEnglishWord(Lexicon& lexicon, std::string& word, const std::string& headword) {
+  std::string bare;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char c = word[i];
+    bool capital = i == 0 && c >= 'A' && c <= 'Z';
+    if (!((c >= 'a' && c <= 'z') || capital || c == '-' || c == '\'')) return false;
+    if (c != '\'') bare += c;
+  }
+  if (!knowsEnglish(lexicon, bare) && (!isDerivedWord(bare, headword) || knowsTurkish(lexicon, bare))) {
+    return false;
+  }
+  word = bare;
+  return true;
+}
+
+bool allTurkish(Lexicon& lexicon, const std::string& text) {
+  for (const std::string& word : wordsOf(text)) {
+    if (!knowsTurkish(lexicon, word)) return false;
+  }
+  return true;
+}
+
+// An order ("Bak", "gel"): the sentences of the examples give them, and a verb's stem as a
+// headword would catch the verb's forms ("baktım") before the verb does.
+bool isImperative(Lexicon& lexicon, const std::string& part) {
+  if (part.find(' ') != std::string::npos) return false;
+  std::string lower = part;
+  if (!lower.empty() && lower[0] >= 'A' && lower[0] <= 'Z') lower[0] = char(lower[0] - 'A' + 'a');
+  return knowsTurkish(lexicon, lower + "mak") || knowsTurkish(lexicon, lower + "mek");
+}
+
+void addIdiom(const std::string& sentence, const std::string& headword, Lexicon& lexicon,
+              std::vector<IdiomTranslation>& found) {
+  std::vector<std::string> words = wordsOf(sentence);
+  // English words open the sentence; a comma after one starts another idiom of the same
+  // translations ("audibility, audibleness  işitilebilme").
+  std::vector<std::string> idioms(1);
+  std::size_t english = 0;
+  while (english < words.size() && english < 6) {
+    std::string word = words[english];
+    bool comma = word.size() > 1 && word.back() == ',';
+    if (comma) word.pop_back();
+    if (!isEnglishWord(lexicon, word, headword) || (english > 0 && !comma && knowsTurkish(lexicon, word))) break;
+    idioms.back() += (idioms.back().empty() ? "" : " ") + word;
+    if (comma) idioms.emplace_back();
+    ++english;
+  }
+  if (idioms.back().empty()) idioms.pop_back();
+  if (idioms.empty() || english == words.size()) return;
+  std::size_t rest = 0;
+  for (std::size_t i = 0; i < english; ++i) rest = sentence.find(words[i], rest) + words[i].size();
+  std::string list = sentence.substr(rest);
+  std::size_t begin = 0;
+  std::vector<std::string> translations;
+  while (begin <= list.size()) {
+    std::size_t comma = list.find_first_of(",;", begin);
+    if (comma == std::string::npos) comma = list.size();
+    std::string part = withoutLabels(list.substr(begin, comma - begin));
+    // The first part tells whether Turkish follows at all; a later one that is no plain
+    // translation is left out.
+    bool plain = isShortTranslation(part) && allTurkish(lexicon, part) && !isImperative(lexicon, part);
+    if (!plain && translations.empty()) return;
+    if (plain) translations.push_back(part);
+    begin = comma + 1;
+  }
+  for (const std::string& idiom : idioms) {
+    for (const std::string& translation : translations) found.push_back({idiom, translation});
+  }
+}
+
+}  // namespace
+
+bool isDerivedWord(const std::string& word, const std::string& headword) {
+  if (word.find(' ') != std::string::npos || headword.find(' ') != std::string::npos) return false;
+  std::size_t common = 0;
+  while (common < word.size() && common < headword.size() &&
+         englishWeights[static_cast<unsigned char>(word[common])] ==
+             englishWeights[static_cast<unsigned char>(headword[common])]) {
+    ++common;
+  }
+  return common >= 4 && common + 2 >= headword.size();
+}
+
+void idiomTranslations(const std::string& line, const std::string& headword, Lexicon& lexicon,
+                       std::vector<IdiomTranslation>& found) {
+  found.clear();
+  std::size_t begin = 0;
+  while (begin < line.size() && isDigit(line[begin])) ++begin;
+  if (begin > 0 && line.compare(begin, 2, ". ") == 0) begin += 2; else begin = 0;
+  std::size_t end = sentenceEnd(line, begin);
+  while (end < line.size()) {
+    begin = end + 1;
+    end = sentenceEnd(line, begin);
+    std::string sentence = line.substr(begin, end - begin);
+    trim(sentence);
+    if (!sentence.empty()) addIdiom(sentence, headword, lexicon, found);
+  }
+}
+
+namespace {
+
 bool holdsWord(const std::string& text, const std::string& word) {
   for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
     bool startOk = at == 0 || !isWordLetter(text[at - 1]);
@@ -109,13 +248,17 @@ bool holdsWord(const std::string& text, const std::string& word) {
 
 }  // namespace
 
-const char* whyNotInverted(const std::string& line, const std::string& word, Lexicon& lexicon) {
+const char* whyNotInverted(const std::string& line, const std::string& headword,
+                           const std::string& word, Lexicon& lexicon) {
   if (!holdsWord(line, word)) return nullptr;
   std::vector<std::string> parts, inside;
   splitSenseLine(line, true, parts);
   for (const std::string& part : parts) {
     if (!holdsWord(part, word)) continue;
-    if (isShortTranslation(part)) return wordsOf(part).size() > 1 ? "word of a phrase" : "taken";
+    if (isShortTranslation(part)) {
+      if (!namedInPhrase(part, lexicon).empty()) return "name in a phrase of what it names";
+      return wordsOf(part).size() > 1 ? "word of a phrase" : "a translation of its own";
+    }
     translationsInside(part, lexicon, inside);
     for (const std::string& translation : inside) {
       if (holdsWord(translation, word)) {
@@ -127,6 +270,11 @@ const char* whyNotInverted(const std::string& line, const std::string& word, Lex
     std::size_t words = wordsOf(part).size();
     if (words > 3) return "phrase of more than three words";
     return "digits or marks in the part";
+  }
+  std::vector<IdiomTranslation> idioms;
+  idiomTranslations(line, headword, lexicon, idioms);
+  for (const IdiomTranslation& idiom : idioms) {
+    if (holdsWord(idiom.turkish, word)) return "in the translations of an idiom that is no en2tr headword, or a phrase of them";
   }
   return "after the first sentence (examples, idioms)";
 }

@@ -13,6 +13,28 @@
 // single words of "X veya Y" (or "ya da", "yahut"). Each is a short translation.
 void translationsInside(const std::string& part, Lexicon& lexicon, std::vector<std::string>& found);
 
+// The name in a translation of a name and what it names: "hamsi balığı" (the fish hamsi),
+// "Esperanto dili", "tombala oyunu", "gidici kimse"; empty for any other text.
+std::string namedInPhrase(const std::string& translation, Lexicon& lexicon);
+
+struct IdiomTranslation {
+  std::string english;  // the idiom: "hard luck"
+  std::string turkish;  // one translation of it: "talihsizlik"
+};
+
+// The idioms after a sense line's first sentence, each with the list of its translations:
+// "... hard luck talihsizlik, şanssızlık. hard maple ..." gives "hard luck" twice. An idiom is
+// the English words that open a sentence (English knows them, or one is derived from the
+// headword); its translations are the short parts of Turkish words that follow.
+void idiomTranslations(const std::string& line, const std::string& headword, Lexicon& lexicon,
+                       std::vector<IdiomTranslation>& found);
+
+// Whether an English word of an entry is derived from its headword and stands in its entry
+// ("eruptively" under "eruptive", "orderliness" under "orderly"): one word, sharing all but
+// the last two letters of the headword, at least four.
+bool isDerivedWord(const std::string& word, const std::string& headword);
+
 // Why the inversion of a sense line gives no row for a word of it ("labelled sense", "after
 // the first sentence", ...), or nullptr when the line does not hold the word.
-const char* whyNotInverted(const std::string& line, const std::string& word, Lexicon& lexicon);
+const char* whyNotInverted(const std::string& line, const std::string& headword,
+                           const std::string& word, Lexicon& lexicon);
