@@ -123,7 +123,11 @@ int runAuditCommand(const std::string& dbPath, int listClass, std::FILE* out, st
       }
     }
     if (id == AUDIT_MISSPELLINGS) {
-      std::fprintf(out, "   with a certain correction (only marks differ): %ld\n", result.certainCorrections);
+      std::fprintf(out, "   with a certain correction (only marks differ, or an old spelling): %ld\n",
+                   result.certainCorrections);
+      for (std::size_t i = 0; i < result.certainItems.size() && i < EXAMPLES; ++i) {
+        std::fprintf(out, "      %s\n", asUtf8(result.certainItems[i]).c_str());
+      }
     }
   }
   return EXIT_DONE;

@@ -80,9 +80,29 @@ const char* const OLD_SPELLINGS[][2] = {
 
 }  // namespace
 
-bool certainCorrection(Lexicon& lexicon, const std::string& word, const std::string& previous,
-                       std::string& corrected) {
-  if (word.size() < 3 || !(word[0] >= 'a' && word[0] <= 'z')) return false;
+void countWords(const std::string& text, WordCounts& counts) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && !isWordLetter(text[i])) ++i;
+    std::size_t begin = i;
+    while (i < text.size() && isWordLetter(text[i])) ++i;
+    if (i > begin) ++counts[text.substr(begin, i - begin)];
+  }
+}
+
+namespace {
+
+int countOf(const WordCounts& counts, const std::string& word) {
+  auto found = counts.find(word);
+  return found == counts.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+bool certainCorrection(Lexicon& lexicon, const WordCounts& counts, const std::string& word,
+                       const std::string& previous, std::string& corrected) {
+  // Three letters and fewer are mostly parts and abbreviations ("mec", "suz").
+  if (word.size() < 4 || !(word[0] >= 'a' && word[0] <= 'z')) return false;
   if (!previous.empty() && !(previous[0] >= 'a' && previous[0] <= 'z') && isWordLetter(previous[0]) &&
       !knowsTurkish(lexicon, previous)) {
     return false;
@@ -93,11 +113,13 @@ bool certainCorrection(Lexicon& lexicon, const std::string& word, const std::str
       return true;
     }
   }
-  if (knowsEnglish(lexicon, word)) return false;
-  return markedSpelling(lexicon, word, corrected);
+  if (knowsEnglish(lexicon, word) || !markedSpelling(lexicon, word, corrected)) return false;
+  // A dotless ı that opens a word is rare; a name written small is not ("iran", "atina").
+  return corrected[0] != '\xFD' && countOf(counts, corrected) > countOf(counts, word);
 }
 
-int correctSpellings(std::string& line, Lexicon& lexicon, std::vector<std::string>* repairs) {
+int correctSpellings(std::string& line, Lexicon& lexicon, const WordCounts& counts,
+                     std::vector<std::string>* repairs) {
   int corrected = 0;
   std::string previous, fixed;
   std::size_t i = 0;
@@ -107,7 +129,9 @@ int correctSpellings(std::string& line, Lexicon& lexicon, std::vector<std::strin
     while (i < line.size() && isWordLetter(line[i])) ++i;
     if (i == begin) break;
     std::string word = line.substr(begin, i - begin);
-    if (certainCorrection(lexicon, word, previous, fixed)) {
+    // A word cut at the line's end ("punc- tual") is no word.
+    bool cut = (begin > 0 && line[begin - 1] == '-') || (i < line.size() && line[i] == '-');
+    if (!cut && certainCorrection(lexicon, counts, word, previous, fixed)) {
       if (repairs) repairs->push_back(word + " -> " + fixed);
       line.replace(begin, i - begin, fixed);
       i = begin + fixed.size();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "repair/lexicon.h"
@@ -16,11 +17,19 @@ bool markedSpelling(Lexicon& lexicon, const std::string& word, std::string& mark
 // changed one had a single known spelling.
 bool markedText(Lexicon& lexicon, const std::string& text, std::string& marked);
 
-// The certain correction of a word of a sense, or false: a small letter first (a name or a
-// genus is left alone, and so is the word after one: "Tinca tinca"), known to neither
-// dictionary, and one spelling with marks that Turkish knows, or an old spelling of the table.
-bool certainCorrection(Lexicon& lexicon, const std::string& word, const std::string& previous,
-                       std::string& corrected);
+// How often each word occurs in a text (the whole of FreeDict's): a spelling the text itself
+// uses more than another is the text's own.
+typedef std::unordered_map<std::string, int> WordCounts;
+void countWords(const std::string& text, WordCounts& counts);
+
+// The certain correction of a word of a sense, or false: four letters or more, a small letter
+// first (a name or a genus is left alone, and so is the word after one: "Tinca tinca"), known
+// to neither dictionary, and one spelling with marks that Turkish knows and that the text
+// itself writes more often ("saklı", which Hunspell lacks, is no "şaklı"); or an old spelling
+// of the table.
+bool certainCorrection(Lexicon& lexicon, const WordCounts& counts, const std::string& word,
+                       const std::string& previous, std::string& corrected);
 
 // Corrects the words of a sense line where certainCorrection has one; returns how many.
-int correctSpellings(std::string& line, Lexicon& lexicon, std::vector<std::string>* repairs = nullptr);
+int correctSpellings(std::string& line, Lexicon& lexicon, const WordCounts& counts,
+                     std::vector<std::string>* repairs = nullptr);

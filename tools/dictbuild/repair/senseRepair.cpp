@@ -22,7 +22,8 @@ void noteRepair(RepairLog& log, RepairClass repair, const std::string& item) {
 }
 
 void repairSenseLine(std::string& line, const std::string& headword,
-                     const std::set<std::string>& labels, Lexicon& lexicon, RepairLog& log) {
+                     const std::set<std::string>& labels, const WordCounts& counts,
+                     Lexicon& lexicon, RepairLog& log) {
   std::vector<std::string> repairs;
   rejoinCutWords(line, labels, lexicon, &repairs);
   for (const std::string& repair : repairs) noteRepair(log, REPAIR_CUT_WORDS, headword + ": " + repair);
@@ -32,6 +33,6 @@ void repairSenseLine(std::string& line, const std::string& headword,
     noteRepair(log, REPAIR_USAGE_LABELS, headword + ": " + before + " -> " + line);
   }
   repairs.clear();
-  correctSpellings(line, lexicon, &repairs);
+  correctSpellings(line, lexicon, counts, &repairs);
   for (const std::string& repair : repairs) noteRepair(log, REPAIR_SPELLINGS, headword + ": " + repair);
 }

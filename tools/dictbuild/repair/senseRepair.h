@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "repair/letterMarks.h"
 #include "repair/lexicon.h"
 
 enum RepairClass {
@@ -34,5 +35,7 @@ struct RepairLog {
 void noteRepair(RepairLog& log, RepairClass repair, const std::string& item);
 
 // A code page 1254 sense line of headword repaired in place.
+// labels and counts: FreeDict's labels and word counts, from its whole text.
 void repairSenseLine(std::string& line, const std::string& headword,
-                     const std::set<std::string>& labels, Lexicon& lexicon, RepairLog& log);
+                     const std::set<std::string>& labels, const WordCounts& counts,
+                     Lexicon& lexicon, RepairLog& log);

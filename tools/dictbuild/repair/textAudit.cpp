@@ -143,12 +143,19 @@ void auditSenseWords(const std::vector<AuditEntry>& en2tr, const std::vector<Aud
     }
     if (knowsEnglish(lexicon, word) || word.size() < 3) continue;
     std::string item = word + " in " + seen.second.first->headword;
-    if (certainCorrection(lexicon, word, "", marked)) item += " (-> " + marked + ")";
     result.classes[AUDIT_MISSPELLINGS].items[0].push_back(item);
   }
+  std::vector<std::string> corrections;
+  WordCounts counts;
+  for (const AuditEntry& entry : en2tr) countWords(entry.text, counts);
   for (const AuditEntry& entry : en2tr) {
     for (std::string line : linesOf(entry.text)) {
-      if (isSenseLine(line)) result.certainCorrections += correctSpellings(line, lexicon);
+      if (!isSenseLine(line)) continue;
+      corrections.clear();
+      result.certainCorrections += correctSpellings(line, lexicon, counts, &corrections);
+      for (const std::string& correction : corrections) {
+        result.certainItems.push_back(entry.headword + ": " + correction);
+      }
     }
   }
   for (const auto& reason : reasons) result.missedReasons.push_back(reason);

@@ -33,7 +33,8 @@ struct AuditResult {
   AuditClass classes[AUDIT_CLASSES];
   // Turkish words of the senses that are no tr2en headword, by why the inversion left them.
   std::vector<std::pair<std::string, long>> missedReasons;
-  long certainCorrections = 0;  // misspellings with a mark-only correction Hunspell knows
+  long certainCorrections = 0;  // misspellings with a certain correction (letterMarks)
+  std::vector<std::string> certainItems;  // "headword: word -> correction"
   long labelsGluedUnknown = 0;  // labels glued to a word whose joined form is no word: left
 };
 

@@ -134,6 +134,7 @@ struct Repairs {
   Lexicon* lexicon = nullptr;
   RepairLog* log = nullptr;
   std::set<std::string> labels;  // FreeDict's labels, as its text uses them
+  WordCounts words;              // how often FreeDict's text writes each word
 };
 
 // UTF-8 to code page 1254, a character the code page lacks as '?': for finding labels only.
@@ -156,7 +157,7 @@ std::string roughCp1254(const std::string& utf8) {
 void repairSense(std::string& sense, const std::string& headword, Repairs& repairs) {
   std::string line;
   if (!utf8ToCp1254(sense.data(), sense.size(), line)) return;
-  repairSenseLine(line, headword, repairs.labels, *repairs.lexicon, *repairs.log);
+  repairSenseLine(line, headword, repairs.labels, repairs.words, *repairs.lexicon, *repairs.log);
   sense.clear();
   cp1254ToUtf8(line.data(), line.size(), sense);
 }
@@ -322,7 +323,11 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
                         Report& report, std::string& error) {
   DictdFile file;
   if (!loadDictd(folder, "freedict-eng-tur", file, error)) return false;
-  if (repairs.lexicon) collectLabels(roughCp1254(file.data), repairs.labels);
+  if (repairs.lexicon) {
+    std::string text = roughCp1254(file.data);
+    collectLabels(text, repairs.labels);
+    countWords(text, repairs.words);
+  }
   ParsedEntry parsed;
   std::string headword, rtf, turkish;
   std::vector<std::string> parts, inside, variants;
