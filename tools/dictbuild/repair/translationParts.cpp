@@ -76,9 +76,10 @@ const char* const ALTERNATIVES[] = {" veya ", " ya da ", " yahut "};
 
 void translationsInside(const std::string& part, Lexicon& lexicon, std::vector<std::string>& found) {
   found.clear();
-  if (isShortTranslation(part)) return;
   std::string bare = withoutLabels(part);
-  if (bare != part && isShortTranslation(bare)) {
+  if (isShortTranslation(part)) {
+    // Taken as it is; only its alternatives are more.
+  } else if (bare != part && isShortTranslation(bare)) {
     found.push_back(bare);
   } else {
     std::string turkish = withoutTrailingEnglish(lexicon, bare);
@@ -162,6 +163,10 @@ bool allTurkish(Lexicon& lexicon, const std::string& text) {
 // headword would catch the verb's forms ("baktım") before the verb does.
 bool isImperative(Lexicon& lexicon, const std::string& part) {
   if (part.find(' ') != std::string::npos) return false;
+  // A verb's noun ("öpme") with the infinitive's ending is the negative verb, no order.
+  if (part.size() > 2 && (part.compare(part.size() - 2, 2, "ma") == 0 || part.compare(part.size() - 2, 2, "me") == 0)) {
+    return false;
+  }
   std::string lower = part;
   if (!lower.empty() && lower[0] >= 'A' && lower[0] <= 'Z') lower[0] = char(lower[0] - 'A' + 'a');
   return knowsTurkish(lexicon, lower + "mak") || knowsTurkish(lexicon, lower + "mek");

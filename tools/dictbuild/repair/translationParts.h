@@ -8,9 +8,9 @@
 
 #include "repair/lexicon.h"
 
-// The translations inside a part that is no short translation: the part without its labels
-// (parenthesised groups before and after), without the English words that close it, and the
-// single words of "X veya Y" (or "ya da", "yahut"). Each is a short translation.
+// The translations inside a part: for one that is no short translation, the part without its
+// labels (parenthesised groups before and after) or without the English words that close it;
+// for any, the single words of "X veya Y" (or "ya da", "yahut"). Each is a short translation.
 void translationsInside(const std::string& part, Lexicon& lexicon, std::vector<std::string>& found);
 
 // The name in a translation of a name and what it names: "hamsi balığı" (the fish hamsi),

@@ -6,10 +6,6 @@ namespace {
 
 const char BRITISH[] = "(\xDDng.)";  // (İng.)
 
-bool letterAt(const std::string& text, std::size_t i) {
-  return i < text.size() && isWordLetter(text[i]);
-}
-
 // Whether the word at i stands alone: no letter, apostrophe or hyphen touching it before.
 bool startsWord(const std::string& text, std::size_t i) {
   if (i == 0) return true;
@@ -47,9 +43,11 @@ int markUsageLabels(std::string& line) {
       continue;
     }
     if (!startsWord(line, i)) continue;
-    if (line.compare(i, 3, "ing") == 0 && !letterAt(line, i + 3)) {
-      std::size_t end = i + 3;
-      if (end < line.size() && line[end] == '.') ++end;
+    std::size_t end = i + 3;
+    if (end < line.size() && line[end] == '.') ++end;
+    // The label stands alone: a blank, a comma or the line's end follows ("ing'" is none).
+    bool alone = end == line.size() || line[end] == ' ' || line[end] == ',' || line[end] == ';';
+    if (line.compare(i, 3, "ing") == 0 && alone) {
       line.replace(i, end - i, BRITISH);
       dropComma(line, i + sizeof BRITISH - 1);
       ++marked;

@@ -387,14 +387,12 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
       for (const std::string& part : parts) {
         std::uint32_t character;
         if (convertHeadword(part.data(), part.size(), turkish, character) != HEADWORD_OK) continue;
-        if (isShortTranslation(turkish)) {
-          invert(turkish, headword, false, repairs, inverted);
-          std::string name = repairs.lexicon ? namedInPhrase(turkish, *repairs.lexicon) : std::string();
-          if (!name.empty()) invert(name, headword, true, repairs, inverted);
-        } else if (repairs.lexicon) {
-          translationsInside(turkish, *repairs.lexicon, inside);
-          for (const std::string& translation : inside) invert(translation, headword, true, repairs, inverted);
-        }
+        if (isShortTranslation(turkish)) invert(turkish, headword, false, repairs, inverted);
+        if (!repairs.lexicon) continue;
+        std::string name = namedInPhrase(turkish, *repairs.lexicon);
+        if (!name.empty()) invert(name, headword, true, repairs, inverted);
+        translationsInside(turkish, *repairs.lexicon, inside);
+        for (const std::string& translation : inside) invert(translation, headword, true, repairs, inverted);
       }
       std::string line;
       if (repairs.lexicon && utf8ToCp1254(sense.data(), sense.size(), line)) {
