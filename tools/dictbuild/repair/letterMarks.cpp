@@ -52,6 +52,8 @@ bool markedSpelling(Lexicon& lexicon, const std::string& word, std::string& mark
 
 bool markedText(Lexicon& lexicon, const std::string& text, std::string& marked) {
   marked.clear();
+  // A word of three letters alone is as often a piece of Latin or a name ("tus", "Mac").
+  if (text.size() <= 3) return false;
   bool changed = false;
   std::size_t begin = 0;
   while (begin <= text.size()) {
@@ -129,8 +131,10 @@ int correctSpellings(std::string& line, Lexicon& lexicon, const WordCounts& coun
     while (i < line.size() && isWordLetter(line[i])) ++i;
     if (i == begin) break;
     std::string word = line.substr(begin, i - begin);
-    // A word cut at the line's end ("punc- tual") is no word.
-    bool cut = (begin > 0 && line[begin - 1] == '-') || (i < line.size() && line[i] == '-');
+    // A word cut at the line's end ("punc- tual") is no word, nor the part of an English word
+    // after its stress mark ("retrogres'sive").
+    bool cut = (begin > 0 && (line[begin - 1] == '-' || line[begin - 1] == '\'' || line[begin - 1] == '\x92')) ||
+               (i < line.size() && line[i] == '-');
     if (!cut && certainCorrection(lexicon, counts, word, previous, fixed)) {
       if (repairs) repairs->push_back(word + " -> " + fixed);
       line.replace(begin, i - begin, fixed);

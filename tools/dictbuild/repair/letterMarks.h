@@ -14,7 +14,7 @@
 bool markedSpelling(Lexicon& lexicon, const std::string& word, std::string& marked);
 
 // The same for each word of a text of words: true when at least one word changed and every
-// changed one had a single known spelling.
+// changed one had a single known spelling. A text of three letters or fewer stays ("tus").
 bool markedText(Lexicon& lexicon, const std::string& text, std::string& marked);
 
 // How often each word occurs in a text (the whole of FreeDict's): a spelling the text itself

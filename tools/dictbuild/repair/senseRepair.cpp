@@ -28,7 +28,7 @@ void repairSenseLine(std::string& line, const std::string& headword,
   rejoinCutWords(line, labels, lexicon, &repairs);
   for (const std::string& repair : repairs) noteRepair(log, REPAIR_CUT_WORDS, headword + ": " + repair);
   std::string before = line;
-  int marked = markUsageLabels(line);
+  int marked = markUsageLabels(line, &lexicon);
   for (int i = 0; i < marked; ++i) {
     noteRepair(log, REPAIR_USAGE_LABELS, headword + ": " + before + " -> " + line);
   }

@@ -59,13 +59,13 @@ void auditUsageLabels(const std::vector<AuditEntry>& en2tr, const std::vector<Au
   for (const AuditEntry& entry : en2tr) {
     for (const std::string& line : linesOf(entry.text)) {
       std::string marked = line;
-      if (isSenseLine(line) && markUsageLabels(marked)) {
+      if (isSenseLine(line) && markUsageLabels(marked, &lexicon)) {
         result.classes[AUDIT_USAGE_LABELS].items[0].push_back(entry.headword + ": " + line);
       }
     }
   }
   for (const AuditEntry& entry : tr2en) {
-    if (const char* fault = turkishHeadwordFault(lexicon, entry.headword)) {
+    if (const char* fault = turkishHeadwordFault(lexicon, entry.headword, entry.text)) {
       result.classes[AUDIT_USAGE_LABELS].items[1].push_back(entry.headword + " (" + fault + ") -> " + entry.text);
     }
   }

@@ -70,6 +70,8 @@ std::string withoutTrailingEnglish(Lexicon& lexicon, const std::string& part) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool allTurkish(Lexicon& lexicon, const std::string& text);
+
 const char* const ALTERNATIVES[] = {" veya ", " ya da ", " yahut "};
 
 }  // namespace
@@ -80,7 +82,8 @@ void translationsInside(const std::string& part, Lexicon& lexicon, std::vector<s
   if (isShortTranslation(part)) {
     // Taken as it is; only its alternatives are more.
   } else if (bare != part && isShortTranslation(bare)) {
-    found.push_back(bare);
+    // A label before a genus is no translation: "(bot.) Erica cinerea".
+    if (allTurkish(lexicon, bare)) found.push_back(bare);
   } else {
     std::string turkish = withoutTrailingEnglish(lexicon, bare);
     if (!turkish.empty() && isShortTranslation(turkish)) found.push_back(turkish);
@@ -136,7 +139,14 @@ std::size_t sentenceEnd(const std::string& line, std::size_t begin) {
   return line.size();
 }
 
-// An English word of an idiom, the stress marks of the data taken off ("oscula'tion").
+std::string englishKey(const std::string& text) {
+  std::string key;
+  for (unsigned char byte : text) key += char(englishWeights[byte]);
+  return key;
+}
+
+// An English word of an idiom, the stress marks of the data taken off ("oscula'tion"), the
+// possessive put back ("one'" is "one's").
 bool isEnglishWord(Lexicon& lexicon, std::string& word, const std::string& headword) {
   std::string bare;
   for (std::size_t i = 0; i < word.size(); ++i) {
@@ -148,7 +158,8 @@ bool isEnglishWord(Lexicon& lexicon, std::string& word, const std::string& headw
   if (!knowsEnglish(lexicon, bare) && (!isDerivedWord(bare, headword) || knowsTurkish(lexicon, bare))) {
     return false;
   }
-  word = bare;
+  // The data lost the s of "one's": "keep one' counsel".
+  word = word.size() > 1 && word.back() == '\'' ? bare + "'s" : bare;
   return true;
 }
 
@@ -172,6 +183,25 @@ bool isImperative(Lexicon& lexicon, const std::string& part) {
   return knowsTurkish(lexicon, lower + "mak") || knowsTurkish(lexicon, lower + "mek");
 }
 
+// English words that Turkish has too ("in", "on", "of"): inside an idiom they are English.
+const char* const FUNCTION_WORDS[] = {"a",  "an",  "the", "of",  "on",  "in",   "at",   "to",   "up",
+                                      "off", "out", "down", "over", "by", "with", "for", "into", "one",
+                                      "from", "as", "and", "or",  "no",  "not",  "be",   "it",   "all"};
+
+bool isFunctionWord(const std::string& word) {
+  for (const char* function : FUNCTION_WORDS) {
+    if (word == function) return true;
+  }
+  return false;
+}
+
+// A word Turkish has too may open an idiom only when it is the headword, derived from it, or
+// a function word: "son söz sahibi" (the last word) under "arbiter" is no idiom "son".
+bool mayOpenIdiom(Lexicon& lexicon, const std::string& word, const std::string& headword) {
+  return !knowsTurkish(lexicon, word) || isFunctionWord(word) || isDerivedWord(word, headword) ||
+         englishKey(word) == englishKey(headword);
+}
+
 void addIdiom(const std::string& sentence, const std::string& headword, Lexicon& lexicon,
               std::vector<IdiomTranslation>& found) {
   std::vector<std::string> words = wordsOf(sentence);
@@ -183,7 +213,15 @@ void addIdiom(const std::string& sentence, const std::string& headword, Lexicon&
     std::string word = words[english];
     bool comma = word.size() > 1 && word.back() == ',';
     if (comma) word.pop_back();
-    if (!isEnglishWord(lexicon, word, headword) || (english > 0 && !comma && knowsTurkish(lexicon, word))) break;
+    if (!isEnglishWord(lexicon, word, headword)) break;
+    if (english == 0 && !mayOpenIdiom(lexicon, word, headword)) return;
+    // An example sentence opens with a capital: "The more I see him Onu gördükçe".
+    if (english == 0 && word[0] >= 'A' && word[0] <= 'Z' && !(headword[0] >= 'A' && headword[0] <= 'Z') &&
+        !isDerivedWord(word, headword)) {
+      return;
+    }
+    // A word of both languages after the first is English ("curb bit", "drop in"), unless
+    // English ends there: the next word is none.
     idioms.back() += (idioms.back().empty() ? "" : " ") + word;
     if (comma) idioms.emplace_back();
     ++english;
@@ -200,9 +238,11 @@ void addIdiom(const std::string& sentence, const std::string& headword, Lexicon&
     if (comma == std::string::npos) comma = list.size();
     std::string part = withoutLabels(list.substr(begin, comma - begin));
     // The first part tells whether Turkish follows at all; a later one that is no plain
-    // translation is left out.
-    bool plain = isShortTranslation(part) && allTurkish(lexicon, part) && !isImperative(lexicon, part);
-    if (!plain && translations.empty()) return;
+    // translation is left out, unless it is long: then the list is a sentence ("on, on bir ve
+    // on ikinci sınıfların karşılığı olan okul").
+    bool plain = isShortTranslation(part) && allTurkish(lexicon, part) && !isImperative(lexicon, part) &&
+                 wordsOf(part)[0].size() >= 2;
+    if (!plain && (translations.empty() || wordsOf(part).size() > 3)) return;
     if (plain) translations.push_back(part);
     begin = comma + 1;
   }
@@ -222,6 +262,12 @@ bool isDerivedWord(const std::string& word, const std::string& headword) {
     ++common;
   }
   return common >= 4 && common + 2 >= headword.size();
+}
+
+bool mayBeHeadwordOfItsOwn(const std::string& idiom, const std::string& headword, Lexicon& lexicon) {
+  std::size_t blank = idiom.rfind(' ');
+  std::string last = blank == std::string::npos ? idiom : idiom.substr(blank + 1);
+  return !knowsTurkish(lexicon, last) || isFunctionWord(last) || englishKey(last) == englishKey(headword);
 }
 
 void idiomTranslations(const std::string& line, const std::string& headword, Lexicon& lexicon,

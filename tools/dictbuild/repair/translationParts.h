@@ -29,6 +29,10 @@ struct IdiomTranslation {
 void idiomTranslations(const std::string& line, const std::string& headword, Lexicon& lexicon,
                        std::vector<IdiomTranslation>& found);
 
+// Whether an idiom may become a headword of its own: where English and Turkish meet is
+// doubtful when its last word is Turkish too ("horse at" of "horse at koşusu").
+bool mayBeHeadwordOfItsOwn(const std::string& idiom, const std::string& headword, Lexicon& lexicon);
+
 // Whether an English word of an entry is derived from its headword and stands in its entry
 // ("eruptively" under "eruptive", "orderliness" under "orderly"): one word, sharing all but
 // the last two letters of the headword, at least four.

@@ -88,11 +88,14 @@ bool holdsHeadword(const std::string& idiom, const std::string& headword) {
 // Idioms of an entry that have no entry of their own get one: their translations, and where
 // they come from ("(bak.) broad").
 bool addIdiomEntries(std::vector<Pair>& idiomPairs, DictTable& en2tr, FreedictCounts& counts,
-                     RepairLog& log, std::string& error) {
+                     Lexicon& lexicon, RepairLog& log, std::string& error) {
   std::map<std::string, std::pair<std::string, std::vector<std::string>>> idioms;  // key -> parent, translations
   std::map<std::string, std::string> spelling;
   for (const Pair& pair : idiomPairs) {
-    if (!pair.nest.empty() || !holdsHeadword(pair.english, pair.parent)) continue;
+    if (!pair.nest.empty() || !holdsHeadword(pair.english, pair.parent) ||
+        !mayBeHeadwordOfItsOwn(pair.english, pair.parent, lexicon)) {
+      continue;
+    }
     if (findRow(en2tr, englishWeights, pair.english.data(), pair.english.size()) >= 0) continue;
     std::string key = englishKey(pair.english);
     auto& idiom = idioms[key];
@@ -166,7 +169,7 @@ void repairSense(std::string& sense, const std::string& headword, Repairs& repai
 void invert(const std::string& turkish, const std::string& headword, bool inner, Repairs& repairs,
             std::vector<Pair>& inverted) {
   if (repairs.lexicon) {
-    if (const char* fault = turkishHeadwordFault(*repairs.lexicon, turkish)) {
+    if (const char* fault = turkishHeadwordFault(*repairs.lexicon, turkish, headword)) {
       noteRepair(*repairs.log, REPAIR_LABEL_ROWS, turkish + " (" + fault + ") -> " + headword);
       return;
     }
@@ -398,7 +401,7 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
       if (repairs.lexicon && utf8ToCp1254(sense.data(), sense.size(), line)) {
         idiomTranslations(line, headword, *repairs.lexicon, idioms);
         for (const IdiomTranslation& idiom : idioms) {
-          if (turkishHeadwordFault(*repairs.lexicon, idiom.turkish)) continue;
+          if (turkishHeadwordFault(*repairs.lexicon, idiom.turkish, idiom.english)) continue;
           Pair pair{idiom.turkish, idiom.english};
           pair.idiom = true;
           if (isDerivedWord(idiom.english, headword)) pair.nest = headword;
@@ -517,7 +520,7 @@ bool importFreedict(const std::string& folder, DictTable& en2tr, DictTable& tr2e
     return false;
   }
   sortTable(en2tr, englishWeights);
-  if (lexicon && !addIdiomEntries(idiomPairs, en2tr, counts, *repairs.log, error)) return false;
+  if (lexicon && !addIdiomEntries(idiomPairs, en2tr, counts, *lexicon, *repairs.log, error)) return false;
   // An idiom's translations go to the idiom's own entry, when it has one; a derived word's to
   // the entry that holds it.
   for (Pair& pair : idiomPairs) {
@@ -537,7 +540,7 @@ bool importFreedict(const std::string& folder, DictTable& en2tr, DictTable& tr2e
     // The glossary's translations are held to the same rule as FreeDict's.
     std::size_t kept = std::size_t(fromEngTur);
     for (std::size_t i = std::size_t(fromEngTur); i < pairs.size(); ++i) {
-      if (const char* fault = turkishHeadwordFault(*lexicon, pairs[i].turkish)) {
+      if (const char* fault = turkishHeadwordFault(*lexicon, pairs[i].turkish, pairs[i].english)) {
         noteRepair(*repairs.log, REPAIR_LABEL_ROWS, pairs[i].turkish + " (" + fault + ") -> " + pairs[i].english);
         continue;
       }

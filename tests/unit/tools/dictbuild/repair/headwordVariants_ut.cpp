@@ -24,6 +24,14 @@ TEST(HeadwordVariants, EachSpellingBecomesAHeadword) {
       {"atrabilious,", {"atrabilious"}},
       {"belleten, bulten;", {"belleten", "bulten"}},
       {"b, b", {"b"}},
+      {"belabor, ingbelabour", {"belabor", "belabour"}},
+      {"civilization, (ing) -sation", {"civilization", "civilisation"}},
+      {"physiologic ,ical", {"physiologic", "physiological"}},
+      {"selfcentered , (ing) centred", {"selfcentered", "selfcentred"}},
+      {"scimitar ,-iter, -etar", {"scimitar", "scimiter", "scimetar"}},
+      {"rit., ritard.", {"rit.", "ritard."}},
+      // A few letters that make no word with the first spelling are left out.
+      {"dietitian,cian", {"dietitian"}},
       // No comma: the headword as it is.
       {"apple", {"apple"}},
       {"a la carte", {"a la carte"}},

@@ -15,6 +15,8 @@ TEST(LetterMarks, GivesTheOneSpellingTurkishKnows) {
       {u8"muhendis", u8"mühendis"},
       {u8"agaç", u8"ağaç"},
       {u8"gürultu", u8"gürültü"},
+      {u8"saçma sey", u8"saçma şey"},
+      {u8"sey", ""},  // alone, three letters are too few to tell
       {u8"çok suslü", u8"çok süslü"},
       {u8"açgözlu kimse", u8"açgözlü kimse"},
       // Both "acı" and "açı" are words: nothing is joined.
@@ -37,7 +39,7 @@ TEST(LetterMarks, CorrectsASenseOnlyWhereTheCorrectionIsCertain) {
   if (!lexicon) GTEST_SKIP() << "hunspell-tr or hunspell-en-us is not installed";
   // The text writes "üzerinde", "şaklı" never, "saklı" often.
   WordCounts counts;
-  countWords(cp(u8"üzerinde üzerinde uzerinde saklı saklı şey şey büyük büyük buyuk"), counts);
+  countWords(cp(u8"üzerinde üzerinde uzerinde saklı saklı şey şey büyük büyük buyuk şive şive"), counts);
   const struct {
     const char* line;
     const char* corrected;
@@ -52,6 +54,7 @@ TEST(LetterMarks, CorrectsASenseOnlyWhereTheCorrectionIsCertain) {
       {u8"bir sey", u8"bir sey", 0},
       {u8"Tinca uzerinde", u8"Tinca uzerinde", 0},
       {u8"uzerin- de", u8"uzerin- de", 0},
+      {u8"retrogres'sive  gerileyici", u8"retrogres'sive  gerileyici", 0},
       {u8"resistsnce", u8"resistsnce", 0},
   };
   for (const auto& c : cases) {

@@ -17,6 +17,7 @@ TEST(TranslationParts, FindsTheTranslationInsideAPart) {
       {u8"kapı veya pencere", {u8"kapı", "pencere"}},
       // A short translation is taken as it is elsewhere; a long description gives nothing.
       {"frekans", {}},
+      {u8"(bot.) Erica cinerea", {}},
       {u8"(tıb.) dolaşım güçlüğünden ileri gelen birikme", {}},
       {u8"bir şey veya kimse", {}},
   };
@@ -68,6 +69,12 @@ TEST(TranslationParts, TakesTheTranslationsOfIdiomsAndDerivedWords) {
       {u8"1. saat, duvar saati", "clock", {}},
       {u8"2. ne kadar. The more I see him Onu gördükçe.", "the", {}},
       {u8"1. dikkat. Mind you Bak.", "mind", {}},
+      // Words of both languages: English inside an idiom, never the first of a Turkish one.
+      {u8"13. akmak. drop in uğramak. drop off düşmek, azalmak", "drop",
+       {{"drop in", u8"uğramak"}, {"drop off", u8"düşmek"}, {"drop off", "azalmak"}}},
+      {u8"1. hakem: son söz sahibi.", "arbiter", {}},
+      {u8"2. saklamak. keep one' counsel sır saklamak", "counsel", {{"keep one's counsel", u8"sır saklamak"}}},
+      {u8"4. lise. senior high school on, on bir ve on ikinci sınıfların karşılığı olan okul", "senior", {}},
   };
   std::vector<IdiomTranslation> found;
   for (const auto& c : cases) {

@@ -22,10 +22,16 @@ TEST(UsageLabels, MakesTheBareLabelsLabels) {
       {u8"(İng.) gaol", u8"(İng.) gaol", 0},
       {u8"sitting, -ing form, ing'", u8"sitting, -ing form, ing'", 0},
       {u8"ABD sinema sanayii", u8"ABD sinema sanayii", 0},
+      // The English ending among a verb's forms, or cut off its word.
+      {u8"1. (ed, ing veya led, ling) çakıl", u8"1. (ed, ing veya led, ling) çakıl", 0},
+      {u8"dwelled, dwell ing.) oturmak", u8"dwelled, dwell ing.) oturmak", 0},
+      {u8"laugh ing gull kara başlı martı", u8"laugh ing gull kara başlı martı", 0},
   };
+  Lexicon* lexicon = testLexicon();
+  if (!lexicon) GTEST_SKIP() << "hunspell-tr or hunspell-en-us is not installed";
   for (const auto& c : cases) {
     std::string line = cp(c.line);
-    EXPECT_EQ(c.count, markUsageLabels(line)) << c.line;
+    EXPECT_EQ(c.count, markUsageLabels(line, lexicon)) << c.line;
     EXPECT_EQ(c.marked, utf8(line)) << c.line;
   }
 }
@@ -35,17 +41,20 @@ TEST(UsageLabels, KeepsLabelsFragmentsAndEnglishFromTurkishHeadwords) {
   if (!lexicon) GTEST_SKIP() << "hunspell-tr or hunspell-en-us is not installed";
   const struct {
     const char* text;
+    const char* english;
     const char* fault;  // nullptr: may be a headword
   } cases[] = {
-      {"ing", "usage label"}, {"ABD", "usage label"},
-      {"gz", "fragment"},     {"by", "fragment"},
-      {"the world", "English word"}, {"copyright", "English word"},
-      // Turkish words of two letters, names written alike in both, Turkish words.
-      {"su", nullptr},  {"ev", nullptr}, {"Amsterdam", nullptr},
-      {u8"gürültü", nullptr}, {u8"elma ağacı", nullptr}, {"radar", nullptr},
+      {"ing", "bailiff", "usage label"}, {"ABD", "alibi", "usage label"},
+      {"gz", "gaze", "fragment"},      {"by", "p", "fragment"},
+      {"the world", "world", "English word"}, {"copyright", "c", "English word"},
+      // Turkish words of two letters, names written alike in both, Turkish words, a word the
+      // translation takes over as it is.
+      {"su", "water", nullptr},  {"ev", "house", nullptr}, {"Amsterdam", "amsterdam", nullptr},
+      {u8"gürültü", "noise", nullptr}, {u8"elma ağacı", "apple tree", nullptr}, {"radar", "radar", nullptr},
+      {"dolmen", "dolmen", nullptr},
   };
   for (const auto& c : cases) {
-    const char* fault = turkishHeadwordFault(*lexicon, cp(c.text));
+    const char* fault = turkishHeadwordFault(*lexicon, cp(c.text), c.english);
     EXPECT_EQ(std::string(c.fault ? c.fault : "-"), std::string(fault ? fault : "-")) << c.text;
   }
 }
