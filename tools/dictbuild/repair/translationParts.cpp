@@ -149,6 +149,7 @@ std::string englishKey(const std::string& text) {
 // possessive put back ("one'" is "one's").
 bool isEnglishWord(Lexicon& lexicon, std::string& word, const std::string& headword) {
   std::string bare;
+  if (word.empty() || word.back() == '-') return false;  // "one-": the word cut apart
   for (std::size_t i = 0; i < word.size(); ++i) {
     char c = word[i];
     bool capital = i == 0 && c >= 'A' && c <= 'Z';
