@@ -131,7 +131,6 @@ bool addIdiomEntries(std::vector<Pair>& idiomPairs, DictTable& en2tr, FreedictCo
   return true;
 }
 
-
 // What the repairs need while the import runs; lexicon null: no repairs.
 struct Repairs {
   Lexicon* lexicon = nullptr;
