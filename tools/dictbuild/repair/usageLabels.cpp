@@ -71,11 +71,12 @@ int markUsageLabels(std::string& line, Lexicon* lexicon) {
       continue;
     }
     if (!startsWord(line, i)) continue;
-    std::size_t end = i + 3;
-    if (end < line.size() && line[end] == '.') ++end;
+    bool british = line.compare(i, 3, "ing") == 0;
+    std::size_t end = british ? i + 3 : i;
+    if (british && end < line.size() && line[end] == '.') ++end;
     // The label stands alone: a blank, a comma or the line's end follows ("ing'" is none).
     bool alone = end == line.size() || line[end] == ' ' || line[end] == ',' || line[end] == ';';
-    if (line.compare(i, 3, "ing") == 0 && alone && !isEnding(line, i, end, lexicon)) {
+    if (british && alone && !isEnding(line, i, end, lexicon)) {
       line.replace(i, end - i, BRITISH);
       dropComma(line, i + sizeof BRITISH - 1);
       ++marked;

@@ -22,6 +22,7 @@ TEST(UsageLabels, MakesTheBareLabelsLabels) {
       {u8"(İng.) gaol", u8"(İng.) gaol", 0},
       {u8"sitting, -ing form, ing'", u8"sitting, -ing form, ing'", 0},
       {u8"ABD sinema sanayii", u8"ABD sinema sanayii", 0},
+      {u8"1. su", u8"1. su", 0},  // a short word at the line's end
       // The English ending among a verb's forms, or cut off its word.
       {u8"1. (ed, ing veya led, ling) çakıl", u8"1. (ed, ing veya led, ling) çakıl", 0},
       {u8"dwelled, dwell ing.) oturmak", u8"dwelled, dwell ing.) oturmak", 0},
