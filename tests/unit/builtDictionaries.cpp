@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <map>
 
+#include <unistd.h>
+
 namespace {
 
 // Built files, removed when the test program ends.
@@ -20,7 +22,9 @@ BuiltFiles built;
 std::string buildOnce(const std::string& name, const std::string& arguments) {
   auto found = built.paths.find(name);
   if (found != built.paths.end()) return found->second;
-  std::string path = testing::TempDir() + "lugatix_built_" + name + ".db";
+  // The process id in the name: test programs of other build folders run at the same time, and
+  // each removes its files when it ends.
+  std::string path = testing::TempDir() + "lugatix_built_" + std::to_string(getpid()) + "_" + name + ".db";
   std::string command = std::string(DICTBUILD_PATH) + " " + arguments + " " + path + " >/dev/null";
   std::string result = std::system(command.c_str()) == 0 ? path : "";
   built.paths[name] = result;

@@ -99,7 +99,7 @@ const InflectedCase CASES[] = {
     {EN, "heating", "", nullptr},           // a headword, though Hunspell stems it to "heat"
     {TR, "qxwzvb", "", nullptr},            // no candidate
     {EN, "qxwzvb", "", nullptr},
-    {TR, "piller", "", nullptr},            // "pil" is not a headword of FreeDict
+    {TR, "piller", "pil", nullptr},         // "pil" from the labelled sense "(elek.) pil"
     {TR, "yazılımın", "", nullptr},         // "yazılım" is not a headword; "yazılı" is a wrong stem
 };
 

@@ -1,7 +1,9 @@
 // freedict, tsv and synthetic: make the tables, write them, print counts and the time.
 #include <chrono>
+#include <cstring>
 
 #include "cli.h"
+#include "cp1254.h"
 #include "commands.h"
 #include "glossary/glossary.h"
 #include "sources/freedictImport.h"
@@ -66,8 +68,28 @@ int runGlossaryCommand(const std::string& cache, const std::string& outPath, std
   return EXIT_DONE;
 }
 
+namespace {
+
+// Every repair, one a line: "class<TAB>headword: before -> after" (UTF-8), for checking by hand.
+bool writeRepairs(const std::string& path, const RepairLog& log) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  std::string utf8;
+  for (int repair = 0; repair < REPAIR_CLASSES; ++repair) {
+    for (const std::string& item : log.items[repair]) {
+      utf8.clear();
+      cp1254ToUtf8(item.data(), item.size(), utf8);
+      std::fprintf(file, "%d\t%s\n", repair + 1, utf8.c_str());
+    }
+  }
+  return std::fclose(file) == 0;
+}
+
+}  // namespace
+
 int runFreedictCommand(const std::string& outPath, const std::string& dictdFolder,
-                       const std::string& glossaryCache, std::FILE* out, std::FILE* err) {
+                       const std::string& glossaryCache, const std::string& repairsPath,
+                       std::FILE* out, std::FILE* err) {
   Clock::time_point start = Clock::now();
   DictTable en2tr, tr2en;
   FreedictCounts counts;
@@ -79,11 +101,20 @@ int runFreedictCommand(const std::string& outPath, const std::string& dictdFolde
     return fail(error, err);
   }
   if (!note.empty()) std::fprintf(err, "dictbuild: %s\n", note.c_str());
-  if (!importFreedict(dictdFolder, en2tr, tr2en, counts, report, error,
-                      glossaryCache.empty() ? nullptr : &glossary) ||
-      !write(outPath, en2tr, tr2en, error)) {
-    return fail(error, err);
-  }
+  // The repairs of FreeDict's text need both Hunspell dictionaries; without them the text stays
+  // as FreeDict has it.
+  Lexicon lexicon;
+  RepairLog log;
+  log.keep = !repairsPath.empty();
+  bool repairing = loadLexicon(lexicon, note);
+  if (!repairing) std::fprintf(err, "dictbuild: %s: FreeDict's text is not repaired\n", note.c_str());
+  bool built = importFreedict(dictdFolder, en2tr, tr2en, counts, report, error,
+                              glossaryCache.empty() ? nullptr : &glossary,
+                              repairing ? &lexicon : nullptr, &log) &&
+               write(outPath, en2tr, tr2en, error);
+  freeLexicon(lexicon);
+  if (!built) return fail(error, err);
+  if (log.keep && !writeRepairs(repairsPath, log)) return fail(repairsPath + ": cannot be written", err);
   printTables(outPath, en2tr, tr2en, out);
   if (!glossaryCache.empty()) {
     printGlossaryCounts(glossary, out);
@@ -110,6 +141,14 @@ int runFreedictCommand(const std::string& outPath, const std::string& dictdFolde
                "repaired\n", counts.repairedHeadwords);
   std::fprintf(out, "  %8ld  freedict-eng-tur sense lines with Turkish letters in the wrong code page, "
                "repaired\n", counts.repairedSenses);
+  if (repairing) {
+    std::fprintf(out, "repairs of FreeDict's text:\n");
+    for (int repair = 0; repair < REPAIR_CLASSES; ++repair) {
+      std::string name;
+      cp1254ToUtf8(REPAIR_NAMES[repair], std::strlen(REPAIR_NAMES[repair]), name);
+      std::fprintf(out, "  %8ld  %s\n", log.counts[repair], name.c_str());
+    }
+  }
   printReport(report, out);
   std::fprintf(out, "time: %.2f s\n", secondsSince(start));
   return EXIT_DONE;

@@ -18,7 +18,7 @@ struct CommandHelp {
 };
 
 const CommandHelp COMMANDS[] = {
-    {"freedict", "dictbuild freedict OUT.db [--dictd DIR] [--glossary CACHE]",
+    {"freedict", "dictbuild freedict OUT.db [--dictd DIR] [--glossary CACHE] [--repairs FILE]",
      "Builds OUT.db from the FreeDict dictd files freedict-eng-tur and freedict-tur-eng in\n"
      "DIR (default /usr/share/dictd). en2tr: one row per English entry, its text the\n"
      "pronunciation and then each sense as a paragraph. tr2en: one row per Turkish word and\n"
@@ -28,7 +28,13 @@ const CommandHelp COMMANDS[] = {
      "With --glossary, the technical glossary of the catalogues in CACHE (made by\n"
      "scripts/fetch-glossary-sources.sh) is merged: an English headword gets the glossary's\n"
      "translations as further numbered senses with their field label, a term FreeDict lacks\n"
-     "becomes a headword, and each translation gets a tr2en row.\n"},
+     "becomes a headword, and each translation gets a tr2en row.\n"
+     "FreeDict's text is repaired (with Debian's Hunspell dictionaries tr_TR and en_US): words\n"
+     "cut by a label rejoined, usage labels made labels, certain misspellings corrected,\n"
+     "headwords of several spellings split, no tr2en row for a usage label, a fragment or\n"
+     "English words, letterless Turkish joined into its right spelling, translations inside\n"
+     "labelled or mixed parts inverted too. The counts are printed; --repairs FILE writes\n"
+     "each repair, one a line.\n"},
     {"glossary", "dictbuild glossary CACHE OUT.tsv",
      "Derives the technical glossary from the Turkish catalogues in CACHE and writes its pairs,\n"
      "one a line: term, translation, field label, catalogue entries, sources (UTF-8).\n"},
@@ -52,6 +58,13 @@ const CommandHelp COMMANDS[] = {
      "indexed, every entry text a valid code page 1254 RTF fragment of at most 4999 bytes.\n"
      "tr2en entry texts that are no en2tr headword are counted as a warning.\n"
      "Exit code 1 when a problem is found.\n"},
+    {"audit", "dictbuild audit DB [--list N]",
+     "Counts the faults of FreeDict's text that the freedict command repairs, in both tables,\n"
+     "with five examples each: 1 words cut by a label (\"(sig.)orta\"), 2 usage\n"
+     "labels, fragments and English words as Turkish headwords, 3 commas in headwords, 4\n"
+     "Turkish without its letters beside its right spelling, 5 Turkish words of the senses that\n"
+     "are no tr2en headword (by why the inversion left them), 6 words of the senses that\n"
+     "neither Hunspell dictionary knows. --list N prints every fault of class N.\n"},
     {"export", "dictbuild export DB DIR",
      "Writes DIR/en2tr.tsv and DIR/tr2en.tsv in the TSV format of \"dictbuild tsv\";\n"
      "building from them again gives the same entry bytes.\n"},
@@ -89,6 +102,8 @@ struct Arguments {
   std::string glossary;
   std::string seed;
   bool seedGiven = false;
+  std::string list;
+  std::string repairs;
   bool help = false;
 };
 
@@ -98,7 +113,8 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
     std::string argument = argv[i];
     if (argument == "--help" || argument == "-h") {
       arguments.help = true;
-    } else if (argument == "--dictd" || argument == "--seed" || argument == "--glossary") {
+    } else if (argument == "--dictd" || argument == "--seed" || argument == "--glossary" ||
+               argument == "--list" || argument == "--repairs") {
       if (i + 1 >= argc) {
         std::fprintf(err, "dictbuild: %s needs a value\n", argument.c_str());
         return false;
@@ -107,6 +123,10 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
         arguments.dictd = argv[++i];
       } else if (argument == "--glossary") {
         arguments.glossary = argv[++i];
+      } else if (argument == "--list") {
+        arguments.list = argv[++i];
+      } else if (argument == "--repairs") {
+        arguments.repairs = argv[++i];
       } else {
         arguments.seed = argv[++i];
         arguments.seedGiven = true;
@@ -139,6 +159,8 @@ int usageError(const char* command, const char* message, std::FILE* err) {
 bool allows(const std::string& command, const Arguments& arguments) {
   if (command != "freedict" && arguments.dictd != "/usr/share/dictd") return false;
   if (command != "synthetic" && arguments.seedGiven) return false;
+  if (command != "audit" && !arguments.list.empty()) return false;
+  if (command != "freedict" && !arguments.repairs.empty()) return false;
   if (command != "freedict" && command != "quality" && !arguments.glossary.empty()) return false;
   return true;
 }
@@ -167,7 +189,7 @@ int runDictbuild(int argc, const char* const* argv, std::FILE* out, std::FILE* e
   }
   if (command == "freedict") {
     if (p.size() != 1) return usageError("freedict", "expected OUT.db", err);
-    return runFreedictCommand(p[0], arguments.dictd, arguments.glossary, out, err);
+    return runFreedictCommand(p[0], arguments.dictd, arguments.glossary, arguments.repairs, out, err);
   }
   if (command == "glossary") {
     if (p.size() != 2) return usageError("glossary", "expected CACHE OUT.tsv", err);
@@ -195,6 +217,14 @@ int runDictbuild(int argc, const char* const* argv, std::FILE* out, std::FILE* e
   if (command == "check") {
     if (p.size() != 1) return usageError("check", "expected DB", err);
     return runCheckCommand(p[0], out, err);
+  }
+  if (command == "audit") {
+    unsigned long long listClass = 0;
+    if (p.size() != 1) return usageError("audit", "expected DB", err);
+    if (!arguments.list.empty() && (!parseNumber(arguments.list, 6, listClass) || listClass == 0)) {
+      return usageError("audit", "--list takes a class from 1 to 6", err);
+    }
+    return runAuditCommand(p[0], int(listClass), out, err);
   }
   if (command == "export") {
     if (p.size() != 2) return usageError("export", "expected DB DIR", err);

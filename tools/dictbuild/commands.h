@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <string>
 
-// glossaryCache empty: FreeDict alone.
+// glossaryCache empty: FreeDict alone. repairsPath not empty: every repair of FreeDict's text
+// is written there.
 int runFreedictCommand(const std::string& outPath, const std::string& dictdFolder,
-                       const std::string& glossaryCache, std::FILE* out, std::FILE* err);
+                       const std::string& glossaryCache, const std::string& repairsPath,
+                       std::FILE* out, std::FILE* err);
 int runGlossaryCommand(const std::string& cache, const std::string& outPath, std::FILE* out,
                        std::FILE* err);
 int runQualityCommand(const std::string& referencePath, const std::string& dbPath,
@@ -19,3 +21,5 @@ int runSyntheticCommand(long count, std::uint64_t seed, const std::string& outPa
 int runCheckCommand(const std::string& dbPath, std::FILE* out, std::FILE* err);
 int runExportCommand(const std::string& dbPath, const std::string& folder, std::FILE* out,
                      std::FILE* err);
+// listClass 1..6 lists every fault of that class, one a line; 0 prints the summary.
+int runAuditCommand(const std::string& dbPath, int listClass, std::FILE* out, std::FILE* err);

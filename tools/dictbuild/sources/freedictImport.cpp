@@ -14,6 +14,12 @@
 #include "sources/headword.h"
 #include "sources/misdecodedTurkish.h"
 #include "sources/senseParts.h"
+#include "repair/cutWords.h"
+#include "repair/headwordVariants.h"
+#include "repair/letterMarks.h"
+#include "repair/translationParts.h"
+#include "repair/usageLabels.h"
+#include "glossary/letterCase.h"
 
 namespace {
 
@@ -55,7 +61,122 @@ struct Pair {
   std::string turkish;
   std::string english;
   std::size_t glossarySource = 0;  // for the glossary's pairs, the source of the label
+  bool inner = false;              // a translation inside a longer part
+  bool idiom = false;              // a translation of an idiom: english is the idiom
+  std::string nest = std::string();  // for a word derived from the headword, the headword
+  std::string parent = std::string();  // for an idiom, the headword whose entry holds it
 };
+
+std::string englishKey(const std::string& text);
+
+// Whether an idiom of several words holds the headword of its entry as one of them
+// ("broad daylight" under "broad").
+bool holdsHeadword(const std::string& idiom, const std::string& headword) {
+  if (idiom.find(' ') == std::string::npos) return false;
+  std::size_t begin = 0;
+  while (begin < idiom.size()) {
+    std::size_t end = idiom.find(' ', begin);
+    if (end == std::string::npos) end = idiom.size();
+    if (end - begin == headword.size() && englishKey(idiom.substr(begin, end - begin)) == englishKey(headword)) {
+      return true;
+    }
+    begin = end + 1;
+  }
+  return false;
+}
+
+// Idioms of an entry that have no entry of their own get one: their translations, and where
+// they come from ("(bak.) broad").
+bool addIdiomEntries(std::vector<Pair>& idiomPairs, DictTable& en2tr, FreedictCounts& counts,
+                     Lexicon& lexicon, RepairLog& log, std::string& error) {
+  std::map<std::string, std::pair<std::string, std::vector<std::string>>> idioms;  // key -> parent, translations
+  std::map<std::string, std::string> spelling;
+  for (const Pair& pair : idiomPairs) {
+    if (!pair.nest.empty() || !holdsHeadword(pair.english, pair.parent) ||
+        !mayBeHeadwordOfItsOwn(pair.english, pair.parent, lexicon)) {
+      continue;
+    }
+    if (findRow(en2tr, englishWeights, pair.english.data(), pair.english.size()) >= 0) continue;
+    std::string key = englishKey(pair.english);
+    auto& idiom = idioms[key];
+    if (idiom.first.empty()) {
+      idiom.first = pair.parent;
+      spelling[key] = pair.english;
+    }
+    if (std::find(idiom.second.begin(), idiom.second.end(), pair.turkish) == idiom.second.end()) {
+      idiom.second.push_back(pair.turkish);
+    }
+  }
+  std::string plain, utf8, rtf;
+  for (const auto& idiom : idioms) {
+    plain = "1. ";
+    for (std::size_t i = 0; i < idiom.second.second.size(); ++i) {
+      plain += (i ? ", " : "") + idiom.second.second[i];
+    }
+    plain += "\n(bak.) " + idiom.second.first;
+    utf8.clear();
+    rtf.clear();
+    TextFault fault;
+    if (!cp1254ToUtf8(plain.data(), plain.size(), utf8) || !plainToRtf(utf8.data(), utf8.size(), rtf, fault)) {
+      continue;
+    }
+    const std::string& headword = spelling[idiom.first];
+    if (!addEntry(en2tr, headword, rtf, counts.splitEntries)) {
+      error = "idiom \"" + headword + "\": too much data";
+      return false;
+    }
+    noteRepair(log, REPAIR_IDIOM_HEADWORDS, headword + " (" + idiom.second.first + "): " + plain.substr(3, plain.find('\n') - 3));
+  }
+  if (!idioms.empty()) sortTable(en2tr, englishWeights);
+  return true;
+}
+
+// What the repairs need while the import runs; lexicon null: no repairs.
+struct Repairs {
+  Lexicon* lexicon = nullptr;
+  RepairLog* log = nullptr;
+  std::set<std::string> labels;  // FreeDict's labels, as its text uses them
+  WordCounts words;              // how often FreeDict's text writes each word
+};
+
+// UTF-8 to code page 1254, a character the code page lacks as '?': for finding labels only.
+std::string roughCp1254(const std::string& utf8) {
+  std::string out;
+  std::size_t position = 0;
+  std::uint32_t character;
+  while (position < utf8.size()) {
+    if (!nextUtf8(utf8.data(), utf8.size(), position, character)) {
+      ++position;
+      continue;
+    }
+    int byte = unicodeToCp1254(character);
+    out += byte < 0 ? '?' : char(byte);
+  }
+  return out;
+}
+
+// A UTF-8 sense line repaired; one with a character code page 1254 lacks stays as it is.
+void repairSense(std::string& sense, const std::string& headword, Repairs& repairs) {
+  std::string line;
+  if (!utf8ToCp1254(sense.data(), sense.size(), line)) return;
+  repairSenseLine(line, headword, repairs.labels, repairs.words, *repairs.lexicon, *repairs.log);
+  sense.clear();
+  cp1254ToUtf8(line.data(), line.size(), sense);
+}
+
+// The inverted pair, unless the Turkish side may be no headword (noted).
+void invert(const std::string& turkish, const std::string& headword, bool inner, Repairs& repairs,
+            std::vector<Pair>& inverted) {
+  if (repairs.lexicon) {
+    if (const char* fault = turkishHeadwordFault(*repairs.lexicon, turkish, headword)) {
+      noteRepair(*repairs.log, REPAIR_LABEL_ROWS, turkish + " (" + fault + ") -> " + headword);
+      return;
+    }
+  }
+  Pair pair{turkish, headword};
+  pair.inner = inner;
+  inverted.push_back(pair);
+}
 
 bool loadDictd(const std::string& folder, const char* name, DictdFile& file,
                std::string& error) {
@@ -199,13 +320,20 @@ void addGlossaryPairs(const std::vector<GlossarySense>& glossarySenses, const st
 }
 
 bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector<Pair>& inverted,
-                        std::vector<Pair>& glossaryPairs, GlossaryIndex* glossary,
-                        FreedictCounts& counts, Report& report, std::string& error) {
+                        std::vector<Pair>& idiomPairs, std::vector<Pair>& glossaryPairs,
+                        GlossaryIndex* glossary, FreedictCounts& counts, Repairs& repairs,
+                        Report& report, std::string& error) {
   DictdFile file;
   if (!loadDictd(folder, "freedict-eng-tur", file, error)) return false;
+  if (repairs.lexicon) {
+    std::string text = roughCp1254(file.data);
+    collectLabels(text, repairs.labels);
+    countWords(text, repairs.words);
+  }
   ParsedEntry parsed;
   std::string headword, rtf, turkish;
-  std::vector<std::string> parts;
+  std::vector<std::string> parts, inside, variants;
+  std::vector<IdiomTranslation> idioms;
   for (const DictdEntry& entry : file.entries) {
     if (!parseEntry(file, entry, parsed, error)) return false;
     ++counts.englishEntries;
@@ -218,6 +346,17 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
     if (!takeHeadword(file, entry, parsed.headword, headword, fatal, report, error)) {
       if (fatal) return false;
       continue;
+    }
+    variants.assign(1, headword);
+    if (repairs.lexicon) {
+      for (std::string& sense : parsed.senses) repairSense(sense, headword, repairs);
+      headwordVariants(headword, *repairs.lexicon, variants);
+      if (variants.size() > 1 || variants[0] != headword) {
+        std::string item = headword + " ->";
+        for (const std::string& variant : variants) item += " | " + variant;
+        noteRepair(*repairs.log, REPAIR_HEADWORD_VARIANTS, item);
+      }
+      headword = variants[0];
     }
     std::size_t freedictSenses = parsed.senses.size();
     if (glossary) {
@@ -237,18 +376,36 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
       error = where(file, entry.offset) + fault.what + " in the entry";
       return false;
     }
-    if (!addEntry(en2tr, headword, rtf, counts.splitEntries)) {
-      error = file.dataPath + ": too much data";
-      return false;
+    // Each spelling a headword of its own, with the entry.
+    for (const std::string& variant : variants) {
+      if (!addEntry(en2tr, variant, rtf, counts.splitEntries)) {
+        error = file.dataPath + ": too much data";
+        return false;
+      }
     }
     for (std::size_t i = 0; i < freedictSenses; ++i) {
       const std::string& sense = parsed.senses[i];
       splitSenseLine(sense, true, parts);
       for (const std::string& part : parts) {
         std::uint32_t character;
-        if (convertHeadword(part.data(), part.size(), turkish, character) == HEADWORD_OK &&
-            isShortTranslation(turkish)) {
-          inverted.push_back({turkish, headword});
+        if (convertHeadword(part.data(), part.size(), turkish, character) != HEADWORD_OK) continue;
+        if (isShortTranslation(turkish)) invert(turkish, headword, false, repairs, inverted);
+        if (!repairs.lexicon) continue;
+        std::string name = namedInPhrase(turkish, *repairs.lexicon);
+        if (!name.empty()) invert(name, headword, true, repairs, inverted);
+        translationsInside(turkish, *repairs.lexicon, inside);
+        for (const std::string& translation : inside) invert(translation, headword, true, repairs, inverted);
+      }
+      std::string line;
+      if (repairs.lexicon && utf8ToCp1254(sense.data(), sense.size(), line)) {
+        idiomTranslations(line, headword, *repairs.lexicon, idioms);
+        for (const IdiomTranslation& idiom : idioms) {
+          if (turkishHeadwordFault(*repairs.lexicon, idiom.turkish, idiom.english)) continue;
+          Pair pair{idiom.turkish, idiom.english};
+          pair.idiom = true;
+          if (isDerivedWord(idiom.english, headword)) pair.nest = headword;
+          pair.parent = headword;
+          idiomPairs.push_back(pair);
         }
       }
     }
@@ -314,31 +471,92 @@ bool readTurkishEnglish(const std::string& folder, const DictTable& en2tr,
   return true;
 }
 
+// Letterless Turkish headwords ("gurultu") become the right spelling beside them ("gürültü")
+// when Hunspell knows that one and not the bare one.
+void joinLetterless(std::vector<Pair>& pairs, Lexicon& lexicon, RepairLog& log) {
+  std::set<std::string> headwords;
+  for (const Pair& pair : pairs) {
+    std::string lowered = pair.turkish;
+    lowerTurkish(lowered);
+    headwords.insert(lowered);
+  }
+  std::map<std::string, std::string> joined;  // bare spelling -> right one, or "" for none
+  for (Pair& pair : pairs) {
+    auto found = joined.find(pair.turkish);
+    if (found == joined.end()) {
+      std::string marked, lowered;
+      if (markedText(lexicon, pair.turkish, marked)) {
+        lowered = marked;
+        lowerTurkish(lowered);
+        if (!headwords.count(lowered)) marked.clear();
+      } else {
+        marked.clear();
+      }
+      found = joined.emplace(pair.turkish, marked).first;
+    }
+    if (found->second.empty()) continue;
+    noteRepair(log, REPAIR_LETTERLESS, pair.turkish + " -> " + found->second + " (" + pair.english + ")");
+    pair.turkish = found->second;
+  }
+}
+
 }  // namespace
 
 bool importFreedict(const std::string& folder, DictTable& en2tr, DictTable& tr2en,
                     FreedictCounts& counts, Report& report, std::string& error,
-                    const Glossary* glossary) {
-  std::vector<Pair> inverted, pairs, glossaryPairs;
+                    const Glossary* glossary, Lexicon* lexicon, RepairLog* log) {
+  Repairs repairs;
+  RepairLog unkept;
+  repairs.lexicon = lexicon;
+  repairs.log = log ? log : &unkept;
+  std::vector<Pair> inverted, pairs, glossaryPairs, idiomPairs;
   GlossaryIndex index;
   if (glossary) {
     for (const auto& term : glossary->terms) index.byKey.emplace(englishKey(term.first), &term);
   }
-  if (!readEnglishTurkish(folder, en2tr, inverted, glossaryPairs, glossary ? &index : nullptr,
-                          counts, report, error)) {
+  if (!readEnglishTurkish(folder, en2tr, inverted, idiomPairs, glossaryPairs,
+                          glossary ? &index : nullptr, counts, repairs, report, error)) {
     return false;
   }
   sortTable(en2tr, englishWeights);
+  if (lexicon && !addIdiomEntries(idiomPairs, en2tr, counts, *lexicon, *repairs.log, error)) return false;
+  // An idiom's translations go to the idiom's own entry, when it has one; a derived word's to
+  // the entry that holds it.
+  for (Pair& pair : idiomPairs) {
+    long row = findRow(en2tr, englishWeights, pair.english.data(), pair.english.size());
+    if (row < 0 && !pair.nest.empty()) row = findRow(en2tr, englishWeights, pair.nest.data(), pair.nest.size());
+    if (row < 0) continue;
+    const DictRow& found = en2tr.rows[std::size_t(row)];
+    pair.english.assign(rowName(en2tr, found), found.nameLength);
+    inverted.push_back(pair);
+  }
   if (!readTurkishEnglish(folder, en2tr, pairs, counts, report, error)) return false;
   long fromTurEng = long(pairs.size());
   long fromEngTur = fromTurEng + long(inverted.size());
   pairs.insert(pairs.end(), inverted.begin(), inverted.end());
   pairs.insert(pairs.end(), glossaryPairs.begin(), glossaryPairs.end());
+  if (lexicon) {
+    // The glossary's translations are held to the same rule as FreeDict's.
+    std::size_t kept = std::size_t(fromEngTur);
+    for (std::size_t i = std::size_t(fromEngTur); i < pairs.size(); ++i) {
+      if (const char* fault = turkishHeadwordFault(*lexicon, pairs[i].turkish, pairs[i].english)) {
+        noteRepair(*repairs.log, REPAIR_LABEL_ROWS, pairs[i].turkish + " (" + fault + ") -> " + pairs[i].english);
+        continue;
+      }
+      pairs[kept++] = pairs[i];
+    }
+    pairs.resize(kept);
+    joinLetterless(pairs, *lexicon, *repairs.log);
+  }
   std::unordered_set<std::string> seen;
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     if (!seen.insert(pairKey(pairs[i].turkish, pairs[i].english)).second) {
       ++counts.duplicatePairs;
       continue;
+    }
+    if (pairs[i].inner || pairs[i].idiom) {
+      noteRepair(*repairs.log, pairs[i].idiom ? REPAIR_IDIOM_TRANSLATIONS : REPAIR_INNER_TRANSLATIONS,
+                 pairs[i].turkish + " -> " + pairs[i].english);
     }
     ++(long(i) < fromTurEng   ? counts.turEngPairs
        : long(i) < fromEngTur ? counts.invertedPairs

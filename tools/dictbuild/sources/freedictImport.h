@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "glossary/glossary.h"
+#include "repair/lexicon.h"
+#include "repair/senseRepair.h"
 #include "report.h"
 #include "store/dictTable.h"
 
@@ -34,6 +36,12 @@ struct FreedictCounts {
 // With a glossary, an English headword that has a glossary term gets its translations as further
 // numbered senses, each with its field label; a term FreeDict lacks becomes a headword of its
 // own; each translation gets a tr2en row pointing at the English headword.
+// With a lexicon, FreeDict's text is repaired (repair/) and each repair noted in log: words cut
+// by a label rejoined, usage labels made labels, certain misspellings corrected, headwords of
+// several spellings split, no tr2en row for a usage label, a fragment or English words,
+// letterless Turkish headwords joined into their right spelling, and the translations inside
+// labelled or mixed parts inverted too.
 bool importFreedict(const std::string& folder, DictTable& en2tr, DictTable& tr2en,
                     FreedictCounts& counts, Report& report, std::string& error,
-                    const Glossary* glossary = nullptr);
+                    const Glossary* glossary = nullptr, Lexicon* lexicon = nullptr,
+                    RepairLog* log = nullptr);

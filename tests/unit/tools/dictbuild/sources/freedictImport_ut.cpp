@@ -50,16 +50,17 @@ TEST_F(FreedictImport, StoresOneRowPerEnglishEntryInCollationOrder) {
   std::vector<StoredRow> rows = readRows(db, "en2tr");
   std::vector<std::string> names;
   for (const StoredRow& row : rows) names.push_back(row.name);
-  // Turkey and turkey are equal under EN_NoCase: they keep the file's order.
+  // Turkey and turkey are equal under EN_NoCase: they keep the file's order. "on watch", an
+  // idiom inside the entry of watch, is a headword of its own.
   EXPECT_EQ((std::vector<std::string>{"ab", "apple", "book", "clock", "deviant dev\xFD" "ate",
-                                      "o'clock", "Turkey", "turkey", "watch"}),
+                                      "o'clock", "on watch", "Turkey", "turkey", "watch"}),
             names);
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ((long long)(i + 1), rows[i].id);
 }
 
 TEST_F(FreedictImport, WritesPronunciationAndSensesAsParagraphs) {
   std::vector<StoredRow> rows = readRows(db, "en2tr");
-  ASSERT_EQ(9u, rows.size());
+  ASSERT_EQ(10u, rows.size());
   // ˈ U+02C8 and ə U+0259 have no byte in code page 1254; ğ and ı have.
   EXPECT_EQ("/\\u712?ap\\u601?l/\\par 1. elma\\par 2. elma a\xF0" "ac\xFD", rows[1].text);
   EXPECT_EQ("/\\u601?\\u712?kl\\u594?k/\\par 1. saate g\xF6re. It' one o'clock. Saat bir.",
@@ -76,12 +77,13 @@ TEST_F(FreedictImport, PairsTurkishWordsWithEnglishHeadwordsOnly) {
   };
   // Sorted by TR_NoCase; the three rows of "saat" keep the order they were found in: first
   // freedict-tur-eng, then the inverted English entries. "hour" and "tree" are no headword;
-  // "Elma"/"APPLE" and "hindi"/"turkey" repeat a pair under the collations.
+  // "Elma"/"APPLE" and "hindi"/"turkey" repeat a pair under the collations. The idiom "on
+  // watch" gives "nöbette".
   const Pair expected[] = {
       {"Ali'nin kitab\xFD", "book"}, {"birinci", "ab"},   {"duvar saati", "clock"},
       {"elma", "apple"},             {"elma a\xF0" "ac\xFD", "apple"},
       {"her bir", "ab"},             {"hindi", "Turkey"}, {"kitap", "book"},
-      {"kol saati", "watch"},        {"n\xF6" "bet", "watch"},
+      {"kol saati", "watch"},        {"n\xF6" "bet", "watch"},   {"n\xF6" "bette", "on watch"},
       {"saat", "o'clock"},           {"saat", "watch"},   {"saat", "clock"},
       {"saate g\xF6re", "o'clock"},  {"sapk\xFDn", "deviant dev\xFD" "ate"},
       {"T\xFCrkiye", "Turkey"},
@@ -94,7 +96,7 @@ TEST_F(FreedictImport, PairsTurkishWordsWithEnglishHeadwordsOnly) {
     EXPECT_EQ(std::string(expected[i].english), rows[i].text) << i;
   }
   EXPECT_NE(std::string::npos, run.out.find("4  tr2en rows from freedict-tur-eng")) << run.out;
-  EXPECT_NE(std::string::npos, run.out.find("12  tr2en rows from inverting")) << run.out;
+  EXPECT_NE(std::string::npos, run.out.find("13  tr2en rows from inverting")) << run.out;
   EXPECT_NE(std::string::npos, run.out.find("4  duplicate Turkish-English pairs")) << run.out;
   EXPECT_NE(std::string::npos, run.out.find("2  freedict-tur-eng translations dropped"))
       << run.out;
@@ -117,7 +119,7 @@ TEST_F(FreedictImport, TheProgramShowsTheEnglishEntryOfATurkishOne) {
   ASSERT_TRUE(openDictionaryFile(db.c_str(), db.c_str(), failure)) << failure.text;
   currentDirection = DIRECTION_TR2EN;
   static Entry entry;
-  bool composed = composeEntry(11, entry, failure);  // saat -> o'clock
+  bool composed = composeEntry(12, entry, failure);  // saat -> o'clock
   currentDirection = 0;
   closeDictionary();
   ASSERT_TRUE(composed) << failure.text;
@@ -131,7 +133,7 @@ TEST_F(FreedictImport, TheProgramShowsTheEnglishEntryOfATurkishOne) {
 TEST_F(FreedictImport, BuildsADatabaseThatPassesTheCheck) {
   ToolRun check = runTool({"check", db});
   EXPECT_EQ(0, check.exitCode) << check.out << check.err;
-  EXPECT_NE(std::string::npos, check.out.find("en2tr 9 rows, 0 problems; tr2en 16 rows, 0 problems"))
+  EXPECT_NE(std::string::npos, check.out.find("en2tr 10 rows, 0 problems; tr2en 17 rows, 0 problems"))
       << check.out;
   EXPECT_EQ(std::string::npos, check.out.find("warning")) << check.out;
   EXPECT_NE(std::string::npos, run.out.find("time: ")) << run.out;
