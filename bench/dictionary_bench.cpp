@@ -21,6 +21,8 @@
 #include "cp1254.h"
 #include "dictionary.h"
 #include "entryDocument.h"
+#include "groupEntry.h"
+#include "headwordGroups.h"
 #include "headwordList.h"
 #include "headwordScan.h"
 #include "scanIndex.h"
@@ -160,6 +162,84 @@ void keystroke(benchmark::State& state, std::string path, int direction) {
     micros.push_back(microsSince(start));
   }
   timeCounters(state, micros);
+  closeDictionary();
+}
+
+struct GroupPage {
+  Page page;
+  int firstIds[GROUP_PAGE_SIZE];
+  int rows[GROUP_PAGE_SIZE];
+};
+
+// What the list does with a group: its text and its rows, for the entry of the one selected.
+void addGroupToPage(void* context, const char* name, int firstId, int rows) {
+  GroupPage* groups = static_cast<GroupPage*>(context);
+  if (groups->page.count < GROUP_PAGE_SIZE) {
+    groups->firstIds[groups->page.count] = firstId;
+    groups->rows[groups->page.count] = rows;
+  }
+  addToPage(&groups->page, name);
+}
+
+// The same keystroke with each headword once: the prefix lookup, the page of 100 groups around
+// the anchor (both directions of the list's reading), and the group's entry.
+void groupedKeystroke(benchmark::State& state, std::string path, int direction) {
+  if (!openOrReport(path, state)) return;
+  currentDirection = direction;
+  std::vector<std::string> texts = typedTexts(4096);
+  static GroupPage groups;
+  static GroupEntry entry;
+  std::vector<double> micros;
+  size_t next = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    DbFailure failure;
+    int anchorId = 1;
+    int anchorIndex = 0;
+    bool ok = findAnchorId(texts[next++ % texts.size()].c_str(), anchorId, failure);
+    groups.page.count = 0;
+    ok = ok && loadGroupPage(anchorId, addGroupToPage, &groups, anchorIndex, failure);
+    ok = ok && anchorIndex < groups.page.count &&
+         composeGroupEntry(groups.firstIds[anchorIndex], groups.rows[anchorIndex], entry, failure);
+    if (!ok) {
+      state.SkipWithError(failure.text);
+      break;
+    }
+    benchmark::DoNotOptimize(entry.document[0]);
+    micros.push_back(microsSince(start));
+  }
+  timeCounters(state, micros);
+  closeDictionary();
+}
+
+// The entry of one Turkish group, by name (the largest groups are the slowest).
+void groupEntry(benchmark::State& state, std::string path, std::string headword) {
+  if (!openOrReport(path, state)) return;
+  currentDirection = DIRECTION_TR2EN;
+  DbFailure failure;
+  int anchorId = 1;
+  int firstId = 0;
+  int rows = 0;
+  if (!findAnchorId(headword.c_str(), anchorId, failure) ||
+      !findGroupOf(anchorId, firstId, rows, failure)) {
+    state.SkipWithError(failure.text);
+    closeDictionary();
+    return;
+  }
+  static GroupEntry entry;
+  std::vector<double> micros;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    if (!composeGroupEntry(firstId, rows, entry, failure)) {
+      state.SkipWithError(failure.text);
+      break;
+    }
+    benchmark::DoNotOptimize(entry.document[0]);
+    micros.push_back(microsSince(start));
+  }
+  timeCounters(state, micros);
+  state.counters["rows"] = rows;
+  state.counters["shown"] = entry.translations;
   closeDictionary();
 }
 
@@ -325,6 +405,12 @@ int main(int argc, char** argv) {
                                  DIRECTION_EN2TR)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("keystroke/tr2en/" + db.first).c_str(), keystroke, db.second,
                                  DIRECTION_TR2EN)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("groupedKeystroke/en2tr/" + db.first).c_str(), groupedKeystroke,
+                                 db.second, DIRECTION_EN2TR);
+    benchmark::RegisterBenchmark(("groupedKeystroke/tr2en/" + db.first).c_str(), groupedKeystroke,
+                                 db.second, DIRECTION_TR2EN);
+    benchmark::RegisterBenchmark(("groupEntry/sert/" + db.first).c_str(), groupEntry, db.second,
+                                 std::string("sert"));
     benchmark::RegisterBenchmark(("scan/en2tr/" + db.first).c_str(), scan, db.second,
                                  DIRECTION_EN2TR, std::string("ab"))->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("scan/tr2en/" + db.first).c_str(), scan, db.second,

@@ -1,0 +1,558 @@
+#include "groupEntry.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "collation.h"
+
+void entryPlainText(const char* fragment, char* plain, std::size_t capacity) {
+  std::size_t used = 0;
+  const char* p = fragment;
+  while (*p && used + 1 < capacity) {
+    if (*p != '\\') {
+      plain[used++] = *p++;
+      continue;
+    }
+    ++p;
+    if (*p == '\\' || *p == '{' || *p == '}') {
+      plain[used++] = *p++;
+    } else if (std::strncmp(p, "par", 3) == 0 || std::strncmp(p, "tab", 3) == 0) {
+      plain[used++] = *p == 'p' ? '\n' : '\t';
+      p += 3;
+      if (*p == ' ') ++p;
+    } else if (*p == 'u') {
+      ++p;
+      if (*p == '-') ++p;
+      while (*p >= '0' && *p <= '9') ++p;
+      if (*p == '?') ++p;
+      plain[used++] = '?';
+    } else if (*p) {
+      ++p;  // no other control word stands in a stored text
+    }
+  }
+  plain[used] = '\0';
+}
+
+namespace {
+
+bool turkishEqual(const char* a, int lengthA, const char* b, int lengthB) {
+  return compareHeadwords(turkishWeights, lengthA, a, lengthB, b) == 0;
+}
+
+bool englishEqual(const char* a, const char* b) {
+  return compareHeadwords(englishWeights, int(std::strlen(a)), a, int(std::strlen(b)), b) == 0;
+}
+
+// Subject labels of the data. The technical ones lift a sense in the ranking: a reader of an
+// engineering text looks for them.
+const char* const TECHNICAL_LABELS[] = {"(elek.)", "(bilg.)", "(mak.)", "(mek.)", "(fiz.)",
+                                        "(kim.)",  "(mat.)",  "(oto.)", "(hav.)", "(inş.)",
+                                        "(müh.)",  "(elk.)",  "(geom.)", "(çiz.)", "(tek.)"};
+const char* const OTHER_FIELD_LABELS[] = {
+    "(bot.)",  "(zool.)", "(tıb.)",  "(huk.)",  "(den.)",  "(müz.)",  "(anat.)", "(biyol.)",
+    "(ask.)",  "(mim.)",  "(tic.)",  "(astr.)", "(matb.)", "(jeol.)", "(gram.)", "(fels.)",
+    "(psik.)", "(mit.)",  "(dilb.)", "(foto.)", "(min.)",  "(mad.)",  "(ekon.)", "(coğr.)",
+    "(tar.)",  "(din.)",  "(vet.)",  "(zir.)",  "(sin.)",  "(tiy.)",  "(pol.)",  "(spor.)",
+    "(fizyol.)", "(kuş.)", "(balık.)", "(jeol.)", "(sig.)", "(ed.)"};
+
+// 2 for a technical field label, 1 for another field label, 0 for anything else.
+int labelKind(const char* label, int length) {
+  for (const char* known : TECHNICAL_LABELS) {
+    if (int(std::strlen(known)) == length && std::memcmp(known, label, std::size_t(length)) == 0) {
+      return 2;
+    }
+  }
+  for (const char* known : OTHER_FIELD_LABELS) {
+    if (int(std::strlen(known)) == length && std::memcmp(known, label, std::size_t(length)) == 0) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// A sense: one line of an English entry other than its pronunciation, number removed.
+struct Sense {
+  const char* text;
+  int length;
+};
+
+constexpr int MAX_SENSES = 64;
+
+int readSenses(const char* plain, Sense (&senses)[MAX_SENSES]) {
+  int count = 0;
+  const char* line = plain;
+  while (*line && count < MAX_SENSES) {
+    const char* end = std::strchr(line, '\n');
+    if (!end) end = line + std::strlen(line);
+    const char* text = line;
+    while (text < end && *text == ' ') ++text;
+    // A long entry stored in parts numbers them: "(2) /pronunciation/".
+    if (text + 3 < end && text[0] == '(' && text[1] >= '0' && text[1] <= '9' && text[2] == ')') {
+      text += 3;
+      while (text < end && *text == ' ') ++text;
+    }
+    if (text < end && *text != '/') {
+      const char* digits = text;
+      while (digits < end && *digits >= '0' && *digits <= '9') ++digits;
+      if (digits > text && digits < end && *digits == '.') {
+        text = digits + 1;
+        while (text < end && *text == ' ') ++text;
+      }
+      if (text < end) senses[count++] = {text, int(end - text)};
+    }
+    line = *end ? end + 1 : end;
+  }
+  return count;
+}
+
+// The end of a sense's first sentence: what follows a period or colon outside parentheses is
+// examples and idioms.
+int firstSentenceLength(const Sense& sense) {
+  int depth = 0;
+  for (int i = 0; i < sense.length; ++i) {
+    char c = sense.text[i];
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (depth == 0 && (c == ':' || (c == '.' && (i + 1 == sense.length || sense.text[i + 1] == ' ')))) {
+      return i;
+    }
+  }
+  return sense.length;
+}
+
+// The 1-based place of word among the translations of the sense's first sentence (split at
+// commas and semicolons, parenthesised words left out); 0 when it is not one of them.
+int placeInSense(const Sense& sense, const char* word, int wordLength) {
+  int length = firstSentenceLength(sense);
+  char part[512];
+  int partLength = 0;
+  int place = 0;
+  int depth = 0;
+  for (int i = 0; i <= length; ++i) {
+    char c = i < length ? sense.text[i] : ',';
+    if (c == '(') {
+      ++depth;
+      continue;
+    }
+    if (c == ')') {
+      if (depth > 0) --depth;
+      continue;
+    }
+    if (depth > 0) continue;
+    if (c == ',' || c == ';') {
+      int from = 0;
+      while (from < partLength && part[from] == ' ') ++from;
+      while (partLength > from && part[partLength - 1] == ' ') --partLength;
+      if (partLength > from) {
+        ++place;
+        if (turkishEqual(part + from, partLength - from, word, wordLength)) return place;
+      }
+      partLength = 0;
+    } else if (partLength < int(sizeof part)) {
+      part[partLength++] = c;
+    }
+  }
+  return 0;
+}
+
+// The first field label among the labels that open the sense; kind as labelKind gives.
+int senseLabel(const Sense& sense, char (&label)[SENSE_LABEL_SIZE]) {
+  int i = 0;
+  int best = 0;
+  label[0] = '\0';
+  while (i < sense.length) {
+    while (i < sense.length && (sense.text[i] == ' ' || sense.text[i] == ',')) ++i;
+    if (i >= sense.length || sense.text[i] != '(') break;
+    int end = i;
+    while (end < sense.length && sense.text[end] != ')') ++end;
+    if (end >= sense.length) break;
+    int length = end - i + 1;
+    int kind = labelKind(sense.text + i, length);
+    if (kind > best && length < SENSE_LABEL_SIZE) {
+      best = kind;
+      std::memcpy(label, sense.text + i, std::size_t(length));
+      label[length] = '\0';
+    }
+    i = end + 1;
+  }
+  return best;
+}
+
+}  // namespace
+
+void readTranslationSignals(const char* turkish, const char* const* englishTexts, int homographs,
+                            TranslationSignals& signals) {
+  signals = TranslationSignals{};
+  int wordLength = int(std::strlen(turkish));
+  int before = 0;  // senses of the homographs before
+  for (int h = 0; h < homographs; ++h) {
+    static Sense senses[MAX_SENSES];
+    int count = readSenses(englishTexts[h], senses);
+    for (int s = 0; s < count && !signals.holdingSense; ++s) {
+      int place = placeInSense(senses[s], turkish, wordLength);
+      if (!place) continue;
+      signals.holdingSense = before + s + 1;
+      signals.holdingHomograph = h;
+      signals.senseInHomograph = s + 1;
+      signals.placeInSense = place;
+      signals.technical = senseLabel(senses[s], signals.label) == 2;
+    }
+    before += count;
+  }
+  signals.senses = before;
+}
+
+namespace {
+
+// 0 first: the Turkish word in the first sense of a homograph, or in a technical sense; then in the second
+// or third sense; then further down; then not found in the English entry.
+int tier(const TranslationSignals& s) {
+  if (s.senseInHomograph == 1 || (s.holdingSense && s.technical)) return 0;
+  if (s.holdingSense && s.senseInHomograph <= 3) return 1;
+  if (s.holdingSense) return 2;
+  return 3;
+}
+
+}  // namespace
+
+bool ranksBefore(const TranslationSignals& a, const char* englishA, const TranslationSignals& b,
+                 const char* englishB) {
+  if (tier(a) != tier(b)) return tier(a) < tier(b);
+  // A phrase or a word part is rarely what a reader looks for.
+  bool wordA = !std::strpbrk(englishA, " -");
+  bool wordB = !std::strpbrk(englishB, " -");
+  if (wordA != wordB) return wordA;
+  // The Turkish word first among the sense's translations: the English word's own meaning.
+  bool leadsA = a.placeInSense == 1;
+  bool leadsB = b.placeInSense == 1;
+  if (leadsA != leadsB) return leadsA;
+  // A word with a long entry is a word in common use.
+  if (a.senses != b.senses) return a.senses > b.senses;
+  if (a.placeInSense != b.placeInSense) return a.placeInSense < b.placeInSense;
+  return compareHeadwords(englishWeights, int(std::strlen(englishA)), englishA,
+                          int(std::strlen(englishB)), englishB) < 0;
+}
+
+namespace {
+
+// The document as it is written, with the displayed position of its end.
+struct Writer {
+  char* document;
+  std::size_t capacity;
+  std::size_t used;
+  int position;
+  bool full;
+};
+
+constexpr std::size_t CLOSING_ROOM = 1;
+
+void writeRaw(Writer& w, const char* text, std::size_t length, int shown) {
+  if (w.full || w.used + length + CLOSING_ROOM >= w.capacity) {
+    w.full = true;
+    return;
+  }
+  std::memcpy(w.document + w.used, text, length);
+  w.used += length;
+  w.document[w.used] = '\0';
+  w.position += shown;
+}
+
+// A control word or group that shows shown characters.
+void writeControl(Writer& w, const char* control, int shown = 0) {
+  writeRaw(w, control, std::strlen(control), shown);
+}
+
+// Plain text, escaped; a line break as \par, a tab as \tab.
+void writeText(Writer& w, const char* text, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    char c = text[i];
+    if (c == '\\' || c == '{' || c == '}') {
+      char escaped[2] = {'\\', c};
+      writeRaw(w, escaped, 2, 1);
+    } else if (c == '\n') {
+      writeControl(w, "\\par ", 1);
+    } else if (c == '\t') {
+      writeControl(w, "\\tab ", 1);
+    } else {
+      writeRaw(w, &c, 1, 1);
+    }
+  }
+}
+
+void writeText(Writer& w, const char* text) { writeText(w, text, std::strlen(text)); }
+
+void writeHead(Writer& w, const char* headword) {
+  writeControl(w, "{\\rtf\\ansicpg1254\\fs8\\par\\b\\fs22 ", 1);
+  writeText(w, headword);
+  writeControl(w, "\\par\\par\\b0\\fs18 ", 2);
+}
+
+void closeDocument(Writer& w) {
+  w.document[w.used] = '}';
+  w.document[w.used + 1] = '\0';
+}
+
+bool prepare(const char* text, sqlite3_stmt*& statement, DbFailure& failure) {
+  if (sqlite3_prepare_v2(dictionaryDb, text, -1, &statement, nullptr) != SQLITE_OK) {
+    formatFailure(failure, "Database hatası! : SQL statement hazirlanamadi %s\n%s", text,
+                  sqlite3_errmsg(dictionaryDb));
+    return false;
+  }
+  return true;
+}
+
+bool finish(sqlite3_stmt* statement, int lastStep, DbFailure& failure) {
+  bool stepFailed = lastStep != SQLITE_ROW && lastStep != SQLITE_DONE;
+  sqlite3_finalize(statement);
+  if (stepFailed) {
+    formatFailure(failure, "Database hatası! : SQL statement step edilemedi\n%s\nret=%d",
+                  sqlite3_errmsg(dictionaryDb), lastStep);
+    return false;
+  }
+  return true;
+}
+
+void noteFault(GroupEntry& entry, const char* table, int id) {
+  std::size_t used = std::strlen(entry.fault);
+  if (!used) {
+    std::snprintf(entry.fault, sizeof entry.fault, "Bozuk madde %s id=%d", table, id);
+  } else if (used + 16 < sizeof entry.fault) {
+    std::snprintf(entry.fault + used, sizeof entry.fault - used, ", id=%d", id);
+  }
+}
+
+// The plain text of a stored desc value; false when it is missing or no entry text.
+bool readPlain(sqlite3_stmt* statement, int column, char (&plain)[ENTRY_TEXT_SIZE]) {
+  static char text[ENTRY_TEXT_SIZE];
+  int bytes = sqlite3_column_bytes(statement, column);
+  const void* desc = sqlite3_column_blob(statement, column);
+  if (!desc || bytes < 2) return false;
+  readEntryText(desc, bytes, text);
+  entryPlainText(text, plain, sizeof plain);
+  return true;
+}
+
+constexpr int MAX_GROUP_ROWS = 512;
+constexpr int MAX_HOMOGRAPHS = 8;
+
+// One English translation of a Turkish group, as it is ranked and shown.
+struct Translation {
+  char english[LINK_TARGET_SIZE];
+  TranslationSignals signals;
+  char gist[600];
+};
+
+// The gist of the English entry: the holding homograph's (or the first's) first two senses and
+// the holding one, each its first sentence, cut at GIST_SENSE bytes.
+constexpr int GIST_SENSE = 90;
+
+void makeGist(const char* const* texts, int homographs, const TranslationSignals& signals,
+              char (&gist)[600], int& boldFrom, int& boldTo) {
+  gist[0] = '\0';
+  boldFrom = boldTo = -1;
+  if (homographs <= 0) return;
+  static Sense senses[MAX_SENSES];
+  int count = readSenses(texts[signals.holdingSense ? signals.holdingHomograph : 0], senses);
+  std::size_t used = 0;
+  for (int s = 0; s < count; ++s) {
+    bool holding = signals.holdingSense && s + 1 == signals.senseInHomograph;
+    if (s >= 2 && !holding) continue;
+    int length = firstSentenceLength(senses[s]);
+    bool cut = length > GIST_SENSE;
+    if (cut) length = GIST_SENSE;
+    if (used) used += std::snprintf(gist + used, sizeof gist - used, "; ");
+    if (used >= sizeof gist) break;
+    int from = int(used);
+    used += std::snprintf(gist + used, sizeof gist - used, "%d. %.*s%s", s + 1, length,
+                          senses[s].text, cut ? "..." : "");
+    if (used >= sizeof gist) {
+      used = sizeof gist - 1;
+      break;
+    }
+    if (holding) {
+      boldFrom = from;
+      boldTo = int(used);
+    }
+    if (s >= 2) break;
+  }
+}
+
+bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
+                         DbFailure& failure) {
+  static Translation translations[MAX_GROUP_ROWS];
+  static char plain[ENTRY_TEXT_SIZE];
+  static char homographTexts[MAX_HOMOGRAPHS][ENTRY_TEXT_SIZE];
+  const char* texts[MAX_HOMOGRAPHS];
+  for (int h = 0; h < MAX_HOMOGRAPHS; ++h) texts[h] = homographTexts[h];
+  sqlite3_stmt* rows = nullptr;
+  sqlite3_stmt* english = nullptr;
+  char rowsText[200];
+  std::snprintf(rowsText, sizeof rowsText,
+                "SELECT id, name, desc FROM tr2en WHERE id >= %d AND id < %d ORDER BY id", firstId,
+                firstId + count);
+  if (!prepare(rowsText, rows, failure)) return false;
+  // The name index holds equal names in id order: homographs come in id order.
+  if (!prepare("SELECT desc FROM en2tr WHERE name=?", english, failure)) {
+    sqlite3_finalize(rows);
+    return false;
+  }
+  int shown = 0;
+  int step;
+  bool ok = true;
+  while ((step = sqlite3_step(rows)) == SQLITE_ROW && shown < MAX_GROUP_ROWS) {
+    int id = sqlite3_column_int(rows, 0);
+    if (!shown && entry.headword[0] == '\0') {
+      const unsigned char* name = sqlite3_column_text(rows, 1);
+      std::snprintf(entry.headword, sizeof entry.headword, "%s",
+                    name ? reinterpret_cast<const char*>(name) : "");
+    }
+    if (!readPlain(rows, 2, plain) || !plain[0] || std::strlen(plain) >= LINK_TARGET_SIZE) {
+      noteFault(entry, "tr2en", id);
+      continue;
+    }
+    bool again = false;
+    for (int i = 0; i < shown && !again; ++i) again = englishEqual(translations[i].english, plain);
+    if (again) continue;
+    Translation& t = translations[shown++];
+    std::snprintf(t.english, sizeof t.english, "%s", plain);
+    sqlite3_bind_text(english, 1, t.english, -1, SQLITE_STATIC);
+    int homographs = 0;
+    int englishStep;
+    while ((englishStep = sqlite3_step(english)) == SQLITE_ROW && homographs < MAX_HOMOGRAPHS) {
+      if (readPlain(english, 0, homographTexts[homographs])) ++homographs;
+    }
+    if (englishStep != SQLITE_ROW && englishStep != SQLITE_DONE) {
+      ok = false;
+      formatFailure(failure, "Database hatası! : SQL statement step edilemedi\n%s\nret=%d",
+                    sqlite3_errmsg(dictionaryDb), englishStep);
+      break;
+    }
+    sqlite3_reset(english);
+    readTranslationSignals(entry.headword, texts, homographs, t.signals);
+    int boldFrom = 0;
+    int boldTo = 0;
+    makeGist(texts, homographs, t.signals, t.gist, boldFrom, boldTo);
+    // The bold part is kept as bytes 1 and 2 around it: no entry text holds them.
+    if (boldFrom >= 0) {
+      std::size_t length = std::strlen(t.gist);
+      if (length + 2 < sizeof t.gist) {
+        std::memmove(t.gist + boldTo + 2, t.gist + boldTo, length - std::size_t(boldTo) + 1);
+        std::memmove(t.gist + boldFrom + 1, t.gist + boldFrom, std::size_t(boldTo - boldFrom));
+        t.gist[boldFrom] = '\1';
+        t.gist[boldTo + 1] = '\2';
+      }
+    }
+  }
+  sqlite3_finalize(english);
+  if (!finish(rows, ok ? step : SQLITE_DONE, failure) || !ok) return false;
+  // Insertion sort: a group holds tens of rows.
+  static int order[MAX_GROUP_ROWS];
+  for (int i = 0; i < shown; ++i) {
+    int j = i;
+    while (j > 0 && ranksBefore(translations[i].signals, translations[i].english,
+                                translations[order[j - 1]].signals,
+                                translations[order[j - 1]].english)) {
+      order[j] = order[j - 1];
+      --j;
+    }
+    order[j] = i;
+  }
+  writeHead(w, entry.headword);
+  for (int k = 0; k < shown; ++k) {
+    const Translation& t = translations[order[k]];
+    char number[16];
+    std::snprintf(number, sizeof number, "%d. ", k + 1);
+    writeControl(w, "\\b ");
+    writeText(w, number);
+    writeControl(w, "\\b0 ");
+    int start = w.position;
+    writeControl(w, "\\ul ");
+    writeText(w, t.english);
+    writeControl(w, "\\ulnone ");
+    if (!w.full && entry.linkCount < GROUP_LINKS) {
+      EntryLink& link = entry.links[entry.linkCount++];
+      link.start = start;
+      link.length = w.position - start;
+      std::snprintf(link.target, sizeof link.target, "%s", t.english);
+    }
+    if (t.signals.label[0]) {
+      writeText(w, " ");
+      writeText(w, t.signals.label);
+    }
+    if (t.gist[0]) {
+      writeControl(w, "\\par\\tab ", 2);
+      for (const char* p = t.gist; *p; ++p) {
+        if (*p == '\1') {
+          writeControl(w, "\\b ");
+        } else if (*p == '\2') {
+          writeControl(w, "\\b0 ");
+        } else {
+          writeText(w, p, 1);
+        }
+      }
+    }
+    writeControl(w, "\\par ", 1);
+  }
+  entry.translations = shown;
+  return true;
+}
+
+bool composeEnglishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
+                         DbFailure& failure) {
+  sqlite3_stmt* rows = nullptr;
+  char rowsText[200];
+  std::snprintf(rowsText, sizeof rowsText,
+                "SELECT id, name, desc FROM en2tr WHERE id >= %d AND id < %d ORDER BY id", firstId,
+                firstId + count);
+  if (!prepare(rowsText, rows, failure)) return false;
+  static char plain[ENTRY_TEXT_SIZE];
+  int shown = 0;
+  int step;
+  while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
+    int id = sqlite3_column_int(rows, 0);
+    if (!shown && entry.headword[0] == '\0') {
+      const unsigned char* name = sqlite3_column_text(rows, 1);
+      std::snprintf(entry.headword, sizeof entry.headword, "%s",
+                    name ? reinterpret_cast<const char*>(name) : "");
+      writeHead(w, entry.headword);
+    }
+    if (!readPlain(rows, 2, plain)) {
+      noteFault(entry, "en2tr", id);
+      continue;
+    }
+    ++shown;
+    if (count > 1) {
+      char number[16];
+      std::snprintf(number, sizeof number, "%d.", shown);
+      if (shown > 1) writeControl(w, "\\par ", 1);
+      writeControl(w, "\\b ");
+      writeText(w, number);
+      writeControl(w, "\\b0\\par ", 1);
+    }
+    writeText(w, plain);
+    writeControl(w, "\\par ", 1);
+  }
+  if (!shown && entry.headword[0] == '\0') writeHead(w, "");
+  entry.translations = shown;
+  return finish(rows, step, failure);
+}
+
+}  // namespace
+
+bool composeGroupEntry(int firstId, int count, GroupEntry& entry, DbFailure& failure) {
+  entry.headword[0] = '\0';
+  entry.document[0] = '\0';
+  entry.fault[0] = '\0';
+  entry.linkCount = 0;
+  entry.translations = 0;
+  Writer w = {entry.document, sizeof entry.document, 0, 0, false};
+  bool ok = currentDirection == DIRECTION_EN2TR
+                ? composeEnglishGroup(firstId, count, entry, w, failure)
+                : composeTurkishGroup(firstId, count, entry, w, failure);
+  if (!ok) return false;
+  if (!entry.document[0]) writeHead(w, entry.headword);
+  closeDocument(w);
+  return true;
+}

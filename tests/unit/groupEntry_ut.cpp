@@ -1,0 +1,176 @@
+#include "groupEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dictionaryFixture.h"
+#include "headwordGroups.h"
+#include "headwordList.h"
+
+namespace {
+
+// The text a rich edit control shows for a composed document: control words dropped, \par a
+// line break (one character), \tab a tab, escaped characters as themselves.
+std::string displayedText(const char* rtf) {
+  std::string shown;
+  for (const char* p = rtf; *p;) {
+    if (*p == '{' || *p == '}') {
+      ++p;
+    } else if (*p == '\\' && (p[1] == '\\' || p[1] == '{' || p[1] == '}')) {
+      shown += p[1];
+      p += 2;
+    } else if (*p == '\\') {
+      const char* word = ++p;
+      while (std::isalpha(static_cast<unsigned char>(*p))) ++p;
+      std::string control(word, p);
+      while (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-') ++p;
+      if (*p == ' ') ++p;
+      if (control == "par") shown += '\n';
+      if (control == "tab") shown += '\t';
+    } else {
+      shown += *p++;
+    }
+  }
+  return shown;
+}
+
+// tr2en "sert": seven rows, "hard" twice and "HARD" once; en2tr entries of the translations.
+class GroupEntryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    path = fixturePath("groupEntry.db");
+    writeFixtureDictionary(
+        path,
+        {{"hard", "/h/\\par 1. kat\xfd, sert, pek\\par 2. g\xfc\xe7, zor\\par 3. zalim"},
+         {"acerb", "1. ac\xfd, sert."},
+         {"stern", "1. (den.) k\xfd\xe7\\par 2. sert, haşin"},
+         {"rigid", "1. (mak.) sert, rijit\\par 2. katı"},
+         {"severe", "1. \xfe" "iddetli\\par 2. ciddi\\par 3. a\xfe\xfdr\xfd\\par 4. sert"},
+         {"bound", "/b/\\par 1. sekmek"},
+         {"bound", "1. ba\xf0l\xfd, kay\xfdtl\xfd"},
+         {"Bound", "1. s\xfdn\xfdr"}},
+        {{"sert", "acerb"}, {"sert", "hard"}, {"sert", "severe"}, {"sert", "stern"},
+         {"sert", "rigid"}, {"sert", "HARD"}, {"sert", "hard"}, {"sert", "ungiven"},
+         {"ba\xf0l\xfd", "bound"}});
+    DbFailure failure;
+    ASSERT_TRUE(openDictionaryFile(path.c_str(), path.c_str(), failure)) << failure.text;
+  }
+  void TearDown() override {
+    closeDictionary();
+    currentDirection = 0;
+  }
+
+  void compose(int direction, const char* headword) {
+    currentDirection = direction;
+    DbFailure failure;
+    int anchorId = 0, firstId = 0, rows = 0;
+    ASSERT_TRUE(findAnchorId(headword, anchorId, failure)) << failure.text;
+    ASSERT_TRUE(findGroupOf(anchorId, firstId, rows, failure)) << failure.text;
+    ASSERT_TRUE(composeGroupEntry(firstId, rows, entry, failure)) << failure.text;
+  }
+
+  std::string path;
+  GroupEntry entry;
+};
+
+std::vector<std::string> targets(const GroupEntry& entry) {
+  std::vector<std::string> result;
+  for (int i = 0; i < entry.linkCount; ++i) result.push_back(entry.links[i].target);
+  return result;
+}
+
+}  // namespace
+
+TEST_F(GroupEntryTest, TurkishGroupHoldsEveryTranslationOnceInRankedOrder) {
+  compose(DIRECTION_TR2EN, "sert");
+  // First senses, the Turkish word leading its sense first, then the longer entry; then the
+  // second sense; then further down; then a word without an English entry.
+  EXPECT_EQ((std::vector<std::string>{"rigid", "hard", "acerb", "stern", "severe", "ungiven"}),
+            targets(entry));
+  EXPECT_EQ(6, entry.translations);
+  EXPECT_STREQ("sert", entry.headword);
+}
+
+TEST_F(GroupEntryTest, LinksCoverTheShownEnglishWords) {
+  compose(DIRECTION_TR2EN, "sert");
+  std::string shown = displayedText(entry.document);
+  ASSERT_EQ(6, entry.linkCount);
+  for (int i = 0; i < entry.linkCount; ++i) {
+    const EntryLink& link = entry.links[i];
+    ASSERT_LE(std::size_t(link.start + link.length), shown.size());
+    EXPECT_EQ(link.target, shown.substr(std::size_t(link.start), std::size_t(link.length)));
+    EXPECT_EQ(std::to_string(i + 1) + ". ", shown.substr(std::size_t(link.start) - 3, 3));
+  }
+}
+
+TEST_F(GroupEntryTest, ItemsCarryTheirFieldLabelAndGist) {
+  compose(DIRECTION_TR2EN, "sert");
+  std::string shown = displayedText(entry.document);
+  const char* expectedLines[] = {
+      "2. hard\n\t1. kat\xfd, sert, pek; 2. g\xfc\xe7, zor\n",
+      "1. rigid (mak.)\n\t1. (mak.) sert, rijit; 2. katı\n",
+      "4. stern\n\t1. (den.) k\xfd\xe7; 2. sert, haşin\n",
+      "5. severe\n\t1. \xfe" "iddetli; 2. ciddi; 4. sert\n",
+      "6. ungiven\n",
+  };
+  for (const char* line : expectedLines) {
+    EXPECT_NE(std::string::npos, shown.find(line)) << line << "\n" << shown;
+  }
+  // The sense that holds the Turkish word is bold.
+  EXPECT_NE(nullptr, std::strstr(entry.document, "\\b 1. kat\xfd, sert, pek\\b0 "));
+  EXPECT_NE(nullptr, std::strstr(entry.document, "\\b 4. sert\\b0 "));
+}
+
+TEST_F(GroupEntryTest, EnglishHomographsAreNumberedBlocksOfOneEntry) {
+  compose(DIRECTION_EN2TR, "bound");
+  EXPECT_EQ(3, entry.translations);
+  EXPECT_EQ(0, entry.linkCount);
+  EXPECT_EQ("\nbound\n\n1.\n/b/\n1. sekmek\n\n2.\n1. ba\xf0l\xfd, kay\xfdtl\xfd\n\n3.\n1. s\xfdn\xfdr\n",
+            displayedText(entry.document));
+}
+
+TEST_F(GroupEntryTest, OneEnglishRowIsComposedAsBefore) {
+  compose(DIRECTION_EN2TR, "acerb");
+  EXPECT_EQ(1, entry.translations);
+  EXPECT_EQ("\nacerb\n\n1. ac\xfd, sert.\n", displayedText(entry.document));
+}
+
+TEST(TranslationSignals, ReadTheSenseThatHoldsTheTurkishWord) {
+  const struct {
+    const char* entry;
+    int holdingSense, placeInSense, senses;
+    const char* label;
+  } cases[] = {
+      {"/x/\n1. kat\xfd, sert, pek\n2. zor", 1, 2, 2, ""},
+      {"1. (elek.) sert", 1, 1, 1, "(elek.)"},
+      {"1. bir\n2. iki\n3. (mak.) sert", 3, 1, 3, "(mak.)"},
+      {"1. bir\n2. (gen.) (bilg.) sert (i\xe7ki)", 2, 1, 2, "(bilg.)"},
+      {"1. serti, sertlik", 0, 0, 1, ""},
+      {"1. kaba. sert konu\xfemak", 0, 0, 1, ""},  // an example, not a translation
+      {"(1) /x/\n1. a\n(2) 2. b, sert", 2, 2, 2, ""},
+  };
+  for (const auto& c : cases) {
+    const char* texts[] = {c.entry};
+    TranslationSignals signals;
+    readTranslationSignals("sert", texts, 1, signals);
+    EXPECT_EQ(c.holdingSense, signals.holdingSense) << c.entry;
+    EXPECT_EQ(c.placeInSense, signals.placeInSense) << c.entry;
+    EXPECT_EQ(c.senses, signals.senses) << c.entry;
+    EXPECT_STREQ(c.label, signals.label) << c.entry;
+  }
+}
+
+TEST(EntryPlainText, ReadsTheStoredFragment) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1. a\\par 2. b", "1. a\n2. b"}, {"a\\tab b", "a\tb"}, {"\\{x\\}\\\\", "{x}\\"},
+      {"a\\u8364?b", "a?b"},           {"", ""},
+  };
+  for (const auto& c : cases) {
+    char plain[100];
+    entryPlainText(c.first, plain, sizeof plain);
+    EXPECT_STREQ(c.second, plain) << c.first;
+  }
+}
