@@ -416,7 +416,7 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
     for (int i = 0; i < shown && !again; ++i) again = englishEqual(translations[i].english, plain);
     if (again) continue;
     Translation& t = translations[shown++];
-    std::snprintf(t.english, sizeof t.english, "%s", plain);
+    std::memcpy(t.english, plain, std::strlen(plain) + 1);  // fits: its length was checked above
     sqlite3_bind_text(english, 1, t.english, -1, SQLITE_STATIC);
     int homographs = 0;
     int englishStep;
