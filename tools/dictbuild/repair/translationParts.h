@@ -29,14 +29,23 @@ struct IdiomTranslation {
 void idiomTranslations(const std::string& line, const std::string& headword, Lexicon& lexicon,
                        std::vector<IdiomTranslation>& found);
 
-// Whether an idiom may become a headword of its own: where English and Turkish meet is
-// doubtful when its last word is Turkish too ("horse at" of "horse at koşusu").
-bool mayBeHeadwordOfItsOwn(const std::string& idiom, const std::string& headword, Lexicon& lexicon);
+// Whether an idiom with this translation may become a headword of its own: where English and
+// Turkish meet is doubtful when its last word is Turkish too ("full pay tam" of "full pay tam
+// ücret"), unless Turkish reads it only as a form ("still life"); or when it is "at" or "on"
+// before a compound's head or a number ("horses at uzmanı", "dozen on üç tane"), or the
+// headword again after a word of the idiom ("liberal party liberal parti").
+bool mayBeHeadwordOfItsOwn(const std::string& idiom, const std::string& headword, const std::string& turkish,
+                           Lexicon& lexicon);
 
 // Whether an English word of an entry is derived from its headword and stands in its entry
 // ("eruptively" under "eruptive", "orderliness" under "orderly"): one word, sharing all but
 // the last two letters of the headword, at least four.
 bool isDerivedWord(const std::string& word, const std::string& headword);
+
+// Whether an English word of an entry is one of its own words, derived from the headword
+// with another ending ("dyer" under "dye", "inflammatory" under "inflammation",
+// "accounting" under "accountant"), or as isDerivedWord.
+bool isEntryWord(const std::string& word, const std::string& headword);
 
 // Why the inversion of a sense line gives no row for a word of it ("labelled sense", "after
 // the first sentence", ...), or nullptr when the line does not hold the word.

@@ -69,15 +69,17 @@ struct Pair {
 
 std::string englishKey(const std::string& text);
 
-// Whether an idiom of several words holds the headword of its entry as one of them
-// ("broad daylight" under "broad").
-bool holdsHeadword(const std::string& idiom, const std::string& headword) {
+// Whether an idiom of several words holds the headword of its entry, or a word derived from
+// it, as one of them ("broad daylight" under "broad", "be puzzled" under "puzzle").
+bool holdsHeadword(const std::string& idiom, const std::string& headword, Lexicon& lexicon) {
   if (idiom.find(' ') == std::string::npos) return false;
   std::size_t begin = 0;
   while (begin < idiom.size()) {
     std::size_t end = idiom.find(' ', begin);
     if (end == std::string::npos) end = idiom.size();
-    if (end - begin == headword.size() && englishKey(idiom.substr(begin, end - begin)) == englishKey(headword)) {
+    std::string word = idiom.substr(begin, end - begin);
+    if ((word.size() == headword.size() && englishKey(word) == englishKey(headword)) ||
+        (isDerivedWord(word, headword) && knowsEnglish(lexicon, word))) {
       return true;
     }
     begin = end + 1;
@@ -91,9 +93,18 @@ bool addIdiomEntries(std::vector<Pair>& idiomPairs, DictTable& en2tr, FreedictCo
                      Lexicon& lexicon, RepairLog& log, std::string& error) {
   std::map<std::string, std::pair<std::string, std::vector<std::string>>> idioms;  // key -> parent, translations
   std::map<std::string, std::string> spelling;
+  // One doubtful translation makes the idiom doubtful in that entry.
+  std::set<std::string> doubtful;
   for (const Pair& pair : idiomPairs) {
-    if (!pair.nest.empty() || !holdsHeadword(pair.english, pair.parent) ||
-        !mayBeHeadwordOfItsOwn(pair.english, pair.parent, lexicon)) {
+    if (!mayBeHeadwordOfItsOwn(pair.english, pair.parent, pair.turkish, lexicon)) {
+      doubtful.insert(pair.parent + "\t" + englishKey(pair.english));
+    }
+  }
+  for (const Pair& pair : idiomPairs) {
+    // A headword holds no comma ("lock, stock and barrel" stays inside its entry).
+    if (!pair.nest.empty() || pair.english.find(',') != std::string::npos ||
+        !holdsHeadword(pair.english, pair.parent, lexicon) ||
+        doubtful.count(pair.parent + "\t" + englishKey(pair.english))) {
       continue;
     }
     if (findRow(en2tr, englishWeights, pair.english.data(), pair.english.size()) >= 0) continue;
@@ -403,7 +414,7 @@ bool readEnglishTurkish(const std::string& folder, DictTable& en2tr, std::vector
           if (turkishHeadwordFault(*repairs.lexicon, idiom.turkish, idiom.english)) continue;
           Pair pair{idiom.turkish, idiom.english};
           pair.idiom = true;
-          if (isDerivedWord(idiom.english, headword)) pair.nest = headword;
+          if (isEntryWord(idiom.english, headword)) pair.nest = headword;
           pair.parent = headword;
           idiomPairs.push_back(pair);
         }

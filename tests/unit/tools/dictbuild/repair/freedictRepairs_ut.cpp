@@ -17,13 +17,17 @@ const std::vector<DictdFixtureEntry> ENGLISH_TURKISH = {
     {"brusque", u8"brusque, brusk /bɹˈʊsk/\n1. kaba, sert\n"},
     {"bye", u8"bye /bˈaɪ/\n1. by\n"},
     {"c", u8"c /sˈiː/\n1. copyright\n"},
+    {"dye", u8"dye /dˈaɪ/\n1. boya. dyer  boyacı.\n"},
     {"engineer", u8"engineer /ˌɛndʒɪnˈiə/\n1. mühendis\n"},
     {"frequency", u8"frequency /fɹˈiːkwənsi/\n1. (fiz.) frekans\n"},
+    {"full", u8"full /fˈʊl/\n1. dolu. full pay tam ücret veya maaş.\n"},
     {"hard", u8"hard /hˈɑːd/\n1. sert. hard luck talihsizlik, şanssızlık.\n"},
     {"pain", u8"pain /pˈeɪn/\n1. aci\n"},
     // FreeDict's labels are those its text uses as labels: "(çoğ.)" here.
     {"pair", u8"pair /pˈeə/\n1. çift\n2. (çoğ.) çiftler\n"},
     {"phlegmatic", u8"phlegmatic ,- ical /flɛɡmˈatɪk/\n1. soğukkanlı\n"},
+    {"puzzle", u8"puzzle /pˈʌzəl/\n1. bilmece. be puzzled şaşırmak, afallamak.\n"},
+    {"still", u8"still /stˈɪl/\n1. sessiz. still life natürmort.\n"},
     {"technician", u8"technician /tɛknˈɪʃən/\n1. muhendis\n"},
 };
 
@@ -90,6 +94,15 @@ TEST_F(FreedictRepairs, RepairsWhatIsFaultyAndLeavesWhatIsRight) {
       {"en2tr", "hard luck", u8"1. talihsizlik, şanssızlık\\par (bak.) hard"},
       {"tr2en", u8"talihsizlik", "hard luck"},
       {"tr2en", u8"şanssızlık", "hard luck"},
+      // An idiom ending in a word Turkish reads as a form ("life": "lif" and an ending) is one;
+      // "tam" is Turkish: "full pay tam" is none.
+      {"en2tr", "still life", u8"1. natürmort\\par (bak.) still"},
+      {"tr2en", u8"natürmort", "still life"},
+      {"en2tr", "full pay tam", nullptr},
+      {"tr2en", u8"ücret veya maaş", nullptr},
+      // An idiom of a word derived from the headword; a derived word points to its entry.
+      {"en2tr", "be puzzled", u8"1. şaşırmak, afallamak\\par (bak.) puzzle"},
+      {"tr2en", u8"boyacı", "dye"},
   };
   for (const auto& c : cases) {
     std::string text = textOf(c.table, cp(c.name));
@@ -115,7 +128,7 @@ TEST_F(FreedictRepairs, CountsEachRepairInTheReportAndListsIt) {
       "2  usage labels made labels",
       "2  headwords with several spellings split",
       "1  tr2en headwords given their letters' marks",
-      "1  en2tr headwords made of idioms inside entries",
+      "3  en2tr headwords made of idioms inside entries",
   };
   for (const char* count : counted) EXPECT_NE(std::string::npos, run.out.find(count)) << count << "\n" << run.out;
   std::string repairs = readFile(folder.file("repairs.tsv"));
