@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "collation.h"
@@ -52,6 +53,10 @@ bool openDictionaryFile(const char* path, const char* utf8Path, DbFailure& failu
     formatFailure(failure, "Could attach TR_NoCase collation");
     return false;
   }
+  // An entry shows the English entries of all its translations, read from all over the file:
+  // a cache that holds the whole file (14 MB with FreeDict's data) spares reading its pages
+  // again at every keystroke. It grows only with the pages read.
+  sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
   for (const char* table : {"en2tr", "tr2en"}) {
     char probe[100];
     std::snprintf(probe, sizeof probe, "SELECT ID FROM %s LIMIT 1", table);
@@ -67,7 +72,66 @@ bool openDictionaryFile(const char* path, const char* utf8Path, DbFailure& failu
   return true;
 }
 
+namespace {
+
+// The few statements a keystroke runs; preparing them again each time costs as much as running.
+constexpr int KEPT_STATEMENTS = 16;
+constexpr int KEPT_TEXT_SIZE = 200;
+
+struct KeptStatement {
+  char text[KEPT_TEXT_SIZE];
+  bool legacy;
+  sqlite3_stmt* statement;
+};
+
+KeptStatement keptStatements[KEPT_STATEMENTS];
+int keptCount = 0;
+
+void finalizeKeptStatements() {
+  for (int i = 0; i < keptCount; ++i) sqlite3_finalize(keptStatements[i].statement);
+  keptCount = 0;
+}
+
+}  // namespace
+
+sqlite3_stmt* keptStatement(const char* statementText, DbFailure& failure, bool legacy) {
+  for (int i = 0; i < keptCount; ++i) {
+    if (keptStatements[i].legacy == legacy &&
+        std::strcmp(keptStatements[i].text, statementText) == 0) {
+      sqlite3_reset(keptStatements[i].statement);
+      sqlite3_clear_bindings(keptStatements[i].statement);
+      return keptStatements[i].statement;
+    }
+  }
+  if (std::strlen(statementText) >= KEPT_TEXT_SIZE) {
+    formatFailure(failure, "Database hatası! : SQL statement hazirlanamadi %s\n", statementText);
+    return nullptr;
+  }
+  sqlite3_stmt* statement = nullptr;
+  int prepared = legacy ? sqlite3_prepare(dictionaryDb, statementText, -1, &statement, nullptr)
+                        : sqlite3_prepare_v2(dictionaryDb, statementText, -1, &statement, nullptr);
+  if (prepared != SQLITE_OK) {
+    formatFailure(failure, "Database hatası! : SQL statement hazirlanamadi %s\n%s", statementText,
+                  sqlite3_errmsg(dictionaryDb));
+    sqlite3_finalize(statement);
+    return nullptr;
+  }
+  // No room left: the oldest is let go (a keystroke uses far fewer).
+  if (keptCount == KEPT_STATEMENTS) {
+    sqlite3_finalize(keptStatements[0].statement);
+    std::memmove(keptStatements, keptStatements + 1,
+                 sizeof keptStatements[0] * (KEPT_STATEMENTS - 1));
+    --keptCount;
+  }
+  std::snprintf(keptStatements[keptCount].text, KEPT_TEXT_SIZE, "%s", statementText);
+  keptStatements[keptCount].legacy = legacy;
+  keptStatements[keptCount].statement = statement;
+  ++keptCount;
+  return statement;
+}
+
 void closeDictionary() {
+  finalizeKeptStatements();
   sqlite3_close(dictionaryDb);
   dictionaryDb = nullptr;
 }

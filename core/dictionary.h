@@ -5,6 +5,7 @@
 #include <cstddef>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 constexpr int DIRECTION_EN2TR = 1;  // table en2tr
 constexpr int DIRECTION_TR2EN = 2;  // table tr2en
@@ -29,6 +30,12 @@ const char* currentTable();
 bool openDictionaryFile(const char* path, const char* utf8Path, DbFailure& failure);
 
 void closeDictionary();
+
+// The statement of statementText prepared once for the open connection and kept until
+// closeDictionary; handed out reset, its bindings cleared. nullptr, with failure filled, when it
+// cannot be prepared. A caller finishes with it before asking for it again. legacy: prepared by
+// sqlite3_prepare, whose step reports a failure as SQLITE_ERROR and the reset gives the reason.
+sqlite3_stmt* keptStatement(const char* statementText, DbFailure& failure, bool legacy = false);
 
 // Runs a statement of one text column through sqlite3_exec, calling onName(context, text) for
 // each row in the order received; a failure gives "Database hatası! : <SQLite's text>".

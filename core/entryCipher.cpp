@@ -84,6 +84,61 @@ void encipherEntryText(const void* data, void* out, int length) {
   transformEntryText(data, out, length, xteaEncipherBlock);
 }
 
+namespace {
+
+// The deciphering rounds' key words (sum plus key word) worked out once: an entry is thousands
+// of blocks a keystroke when a Turkish word shows the English entries of all its translations.
+struct RoundKeys {
+  std::uint32_t forZ[CYCLES];
+  std::uint32_t forY[CYCLES];
+};
+
+RoundKeys makeRoundKeys(const std::uint32_t key[4]) {
+  RoundKeys keys;
+  std::uint32_t sum = DELTA * CYCLES;
+  for (int i = 0; i < CYCLES; ++i) {
+    keys.forZ[i] = sum + key[(sum >> 11) & 3];
+    sum -= DELTA;
+    keys.forY[i] = sum + key[sum & 3];
+  }
+  return keys;
+}
+
+// BLOCKS blocks deciphered side by side: their rounds do not wait on each other.
+template <int BLOCKS>
+void decipherBlocks(const unsigned char* in, unsigned char* out, const RoundKeys& keys) {
+  std::uint32_t y[BLOCKS];
+  std::uint32_t z[BLOCKS];
+  for (int b = 0; b < BLOCKS; ++b) {
+    std::uint32_t words[2];
+    readBlock(in + 8 * b, words);
+    y[b] = words[0];
+    z[b] = words[1];
+  }
+  for (int i = 0; i < CYCLES; ++i) {
+    for (int b = 0; b < BLOCKS; ++b) {
+      z[b] -= (((y[b] << 4) ^ (y[b] >> 5)) + y[b]) ^ keys.forZ[i];
+      y[b] -= (((z[b] << 4) ^ (z[b] >> 5)) + z[b]) ^ keys.forY[i];
+    }
+  }
+  for (int b = 0; b < BLOCKS; ++b) {
+    const std::uint32_t words[2] = {y[b], z[b]};
+    writeBlock(words, out + 8 * b);
+  }
+}
+
+}  // namespace
+
 void decipherEntryText(const void* data, void* out, int length) {
-  transformEntryText(data, out, length, xteaDecipherBlock);
+  if (length <= 0) return;
+  static const RoundKeys keys = makeRoundKeys(entryTextKey);
+  const unsigned char* in = static_cast<const unsigned char*>(data);
+  unsigned char* result = static_cast<unsigned char*>(out);
+  int blocks = length / 8;
+  int done = 0;
+  for (; done + 4 <= blocks; done += 4) decipherBlocks<4>(in + 8 * done, result + 8 * done, keys);
+  for (; done < blocks; ++done) decipherBlocks<1>(in + 8 * done, result + 8 * done, keys);
+  // The tail as transformEntryText does it.
+  int tail = length % 8;
+  if (tail) transformEntryText(in + 8 * blocks, result + 8 * blocks, tail, xteaDecipherBlock);
 }

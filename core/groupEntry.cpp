@@ -294,24 +294,28 @@ void closeDocument(Writer& w) {
   w.document[w.used + 1] = '\0';
 }
 
-bool prepare(const char* text, sqlite3_stmt*& statement, DbFailure& failure) {
-  if (sqlite3_prepare_v2(dictionaryDb, text, -1, &statement, nullptr) != SQLITE_OK) {
-    formatFailure(failure, "Database hatası! : SQL statement hazirlanamadi %s\n%s", text,
-                  sqlite3_errmsg(dictionaryDb));
-    return false;
+// The rows of the group: a kept statement, bound.
+sqlite3_stmt* startGroupRows(const char* table, int firstId, int count, DbFailure& failure) {
+  char statementText[200];
+  std::snprintf(statementText, sizeof statementText,
+                "SELECT id, name, desc FROM %s WHERE id >= ? AND id < ? ORDER BY id", table);
+  sqlite3_stmt* statement = keptStatement(statementText, failure);
+  if (statement) {
+    sqlite3_bind_int(statement, 1, firstId);
+    sqlite3_bind_int(statement, 2, firstId + count);
   }
-  return true;
+  return statement;
 }
 
+// Hands a kept statement back: the reset ends its read.
 bool finish(sqlite3_stmt* statement, int lastStep, DbFailure& failure) {
   bool stepFailed = lastStep != SQLITE_ROW && lastStep != SQLITE_DONE;
-  sqlite3_finalize(statement);
   if (stepFailed) {
     formatFailure(failure, "Database hatası! : SQL statement step edilemedi\n%s\nret=%d",
                   sqlite3_errmsg(dictionaryDb), lastStep);
-    return false;
   }
-  return true;
+  sqlite3_reset(statement);
+  return !stepFailed;
 }
 
 void noteFault(GroupEntry& entry, const char* table, int id) {
@@ -386,18 +390,11 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
   static char homographTexts[MAX_HOMOGRAPHS][ENTRY_TEXT_SIZE];
   const char* texts[MAX_HOMOGRAPHS];
   for (int h = 0; h < MAX_HOMOGRAPHS; ++h) texts[h] = homographTexts[h];
-  sqlite3_stmt* rows = nullptr;
-  sqlite3_stmt* english = nullptr;
-  char rowsText[200];
-  std::snprintf(rowsText, sizeof rowsText,
-                "SELECT id, name, desc FROM tr2en WHERE id >= %d AND id < %d ORDER BY id", firstId,
-                firstId + count);
-  if (!prepare(rowsText, rows, failure)) return false;
   // The name index holds equal names in id order: homographs come in id order.
-  if (!prepare("SELECT desc FROM en2tr WHERE name=?", english, failure)) {
-    sqlite3_finalize(rows);
-    return false;
-  }
+  sqlite3_stmt* english = keptStatement("SELECT desc FROM en2tr WHERE name=?", failure);
+  if (!english) return false;
+  sqlite3_stmt* rows = startGroupRows("tr2en", firstId, count, failure);
+  if (!rows) return false;
   int shown = 0;
   int step;
   bool ok = true;
@@ -445,7 +442,7 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
       }
     }
   }
-  sqlite3_finalize(english);
+  sqlite3_reset(english);
   if (!finish(rows, ok ? step : SQLITE_DONE, failure) || !ok) return false;
   // Insertion sort: a group holds tens of rows.
   static int order[MAX_GROUP_ROWS];
@@ -501,12 +498,8 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
 
 bool composeEnglishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
                          DbFailure& failure) {
-  sqlite3_stmt* rows = nullptr;
-  char rowsText[200];
-  std::snprintf(rowsText, sizeof rowsText,
-                "SELECT id, name, desc FROM en2tr WHERE id >= %d AND id < %d ORDER BY id", firstId,
-                firstId + count);
-  if (!prepare(rowsText, rows, failure)) return false;
+  sqlite3_stmt* rows = startGroupRows("en2tr", firstId, count, failure);
+  if (!rows) return false;
   static char plain[ENTRY_TEXT_SIZE];
   int shown = 0;
   int step;

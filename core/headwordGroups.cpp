@@ -34,39 +34,45 @@ bool sameName(const GroupName& name, const unsigned char* text, int length) {
   return compareHeadwords(currentWeights(), name.length, name.text, length, text) == 0;
 }
 
-// Rows of the current table as (id, name) from id on, upwards or downwards.
-bool prepareRows(int id, bool downwards, sqlite3_stmt*& statement, DbFailure& failure) {
+// Rows of the current table as (id, name) from id on, upwards or downwards: a kept statement,
+// bound; finishRows hands it back.
+sqlite3_stmt* startRows(int id, bool downwards, DbFailure& failure) {
   char statementText[200];
   std::snprintf(statementText, sizeof statementText,
-                downwards ? "SELECT id, name FROM %s WHERE id <= %d ORDER BY id DESC"
-                          : "SELECT id, name FROM %s WHERE id >= %d ORDER BY id",
-                currentTable(), id);
-  if (sqlite3_prepare_v2(dictionaryDb, statementText, -1, &statement, nullptr) != SQLITE_OK) {
-    formatFailure(failure, "Database hatası! : SQL statement hazirlanamadi %s\n%s", statementText,
-                  sqlite3_errmsg(dictionaryDb));
-    return false;
-  }
-  return true;
+                downwards ? "SELECT id, name FROM %s WHERE id <= ? ORDER BY id DESC"
+                          : "SELECT id, name FROM %s WHERE id >= ? ORDER BY id",
+                currentTable());
+  sqlite3_stmt* statement = keptStatement(statementText, failure);
+  if (statement) sqlite3_bind_int(statement, 1, id);
+  return statement;
 }
 
 bool finishRows(sqlite3_stmt* statement, int lastStep, DbFailure& failure) {
   // A stop on a row is no failure; a step that failed leaves its reason with the connection.
+  // The reset ends the read, so no transaction stays open between keystrokes.
   bool stepFailed = lastStep != SQLITE_ROW && lastStep != SQLITE_DONE;
-  sqlite3_finalize(statement);
   if (stepFailed) {
     formatFailure(failure, "Database hatası! : SQL statement step edilemedi\n%s\nret=%d",
                   sqlite3_errmsg(dictionaryDb), lastStep);
-    return false;
   }
-  return true;
+  sqlite3_reset(statement);
+  return !stepFailed;
 }
 
-// The first id of the group holding id, read downwards; name is that group's name. found false
-// when there is no row id.
-bool groupStart(int id, int& firstId, GroupName& name, bool& found, DbFailure& failure) {
-  sqlite3_stmt* statement = nullptr;
-  if (!prepareRows(id, true, statement, failure)) return false;
+// Read downwards from id: the group holding id (its first id and name; found false when there is
+// no row id), then up to maxGroups groups wholly before it, kept in names, firstIds and
+// rowCounts from the nearest on. One read serves both: the rows are read once.
+GroupName beforeNames[GROUP_PAGE_SIZE];
+int beforeFirstIds[GROUP_PAGE_SIZE];
+int beforeRowCounts[GROUP_PAGE_SIZE];
+
+bool readDownwards(int id, int maxGroups, int& firstId, GroupName& name, bool& found,
+                   int& groups, DbFailure& failure) {
   found = false;
+  groups = 0;  // the open group is groups - 1
+  if (maxGroups > GROUP_PAGE_SIZE) maxGroups = GROUP_PAGE_SIZE;
+  sqlite3_stmt* statement = startRows(id, true, failure);
+  if (!statement) return false;
   int step;
   while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
     int rowId = sqlite3_column_int(statement, 0);
@@ -76,25 +82,42 @@ bool groupStart(int id, int& firstId, GroupName& name, bool& found, DbFailure& f
       if (rowId != id) break;  // no row id
       found = true;
       keepName(name, text, length);
-    } else if (!sameName(name, text, length)) {
-      break;
+      firstId = rowId;
+      continue;
     }
-    firstId = rowId;
+    if (groups == 0 && sameName(name, text, length)) {
+      firstId = rowId;  // still the anchor's group
+      continue;
+    }
+    if (groups > 0 && sameName(beforeNames[groups - 1], text, length)) {
+      keepName(beforeNames[groups - 1], text, length);  // the list shows the group's first row
+      beforeFirstIds[groups - 1] = rowId;
+      ++beforeRowCounts[groups - 1];
+      continue;
+    }
+    if (groups == maxGroups) break;  // the last group kept is whole
+    keepName(beforeNames[groups], text, length);
+    beforeFirstIds[groups] = rowId;
+    beforeRowCounts[groups] = 1;
+    ++groups;
   }
   return finishRows(statement, step, failure);
 }
 
-}  // namespace
-
-namespace {
+// The groups readDownwards kept, in id order.
+void giveGroupsBefore(int groups, AddGroup addGroup, void* context) {
+  for (int i = groups - 1; i >= 0; --i) {
+    addGroup(context, beforeNames[i].text, beforeFirstIds[i], beforeRowCounts[i]);
+  }
+}
 
 // Groups from the group that starts at firstId, whose name is name.
 bool groupsFromStart(int firstId, GroupName& name, int maxGroups, AddGroup addGroup,
                      void* context, int& count, DbFailure& failure) {
   count = 0;
   if (maxGroups <= 0) return true;
-  sqlite3_stmt* statement = nullptr;
-  if (!prepareRows(firstId, false, statement, failure)) return false;
+  sqlite3_stmt* statement = startRows(firstId, false, failure);
+  if (!statement) return false;
   int rows = 0;
   int step;
   while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -119,44 +142,6 @@ bool groupsFromStart(int firstId, GroupName& name, int maxGroups, AddGroup addGr
   return finishRows(statement, step, failure);
 }
 
-// Groups before the group that starts at anchorStart.
-bool groupsBeforeStart(int anchorStart, int maxGroups, AddGroup addGroup, void* context,
-                       int& count, DbFailure& failure) {
-  count = 0;
-  if (anchorStart <= 1 || maxGroups <= 0) return true;
-  // Read downwards, kept, then given in id order.
-  static GroupName names[GROUP_PAGE_SIZE];
-  static int firstIds[GROUP_PAGE_SIZE];
-  static int rowCounts[GROUP_PAGE_SIZE];
-  if (maxGroups > GROUP_PAGE_SIZE) maxGroups = GROUP_PAGE_SIZE;
-  sqlite3_stmt* statement = nullptr;
-  if (!prepareRows(anchorStart - 1, true, statement, failure)) return false;
-  int groups = 0;  // the open group is groups - 1
-  int step;
-  while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-    const unsigned char* text = sqlite3_column_text(statement, 1);
-    int length = sqlite3_column_bytes(statement, 1);
-    int id = sqlite3_column_int(statement, 0);
-    if (groups > 0 && sameName(names[groups - 1], text, length)) {
-      keepName(names[groups - 1], text, length);  // the list shows the group's first row
-      firstIds[groups - 1] = id;
-      ++rowCounts[groups - 1];
-      continue;
-    }
-    if (groups == maxGroups) break;  // the last group kept is whole
-    keepName(names[groups], text, length);
-    firstIds[groups] = id;
-    rowCounts[groups] = 1;
-    ++groups;
-  }
-  if (!finishRows(statement, step, failure)) return false;
-  for (int i = groups - 1; i >= 0; --i) {
-    addGroup(context, names[i].text, firstIds[i], rowCounts[i]);
-  }
-  count = groups;
-  return true;
-}
-
 }  // namespace
 
 bool loadGroupsFrom(int fromId, int maxGroups, AddGroup addGroup, void* context, int& count,
@@ -165,7 +150,8 @@ bool loadGroupsFrom(int fromId, int maxGroups, AddGroup addGroup, void* context,
   int firstId = fromId;
   static GroupName name;
   bool found = false;
-  if (!groupStart(fromId, firstId, name, found, failure)) return false;
+  int before = 0;
+  if (!readDownwards(fromId, 0, firstId, name, found, before, failure)) return false;
   if (!found) return true;
   return groupsFromStart(firstId, name, maxGroups, addGroup, context, count, failure);
 }
@@ -173,12 +159,18 @@ bool loadGroupsFrom(int fromId, int maxGroups, AddGroup addGroup, void* context,
 bool loadGroupsBefore(int beforeId, int maxGroups, AddGroup addGroup, void* context, int& count,
                       DbFailure& failure) {
   count = 0;
+  if (maxGroups <= 0) return true;
   int anchorStart = beforeId;
   static GroupName name;
   bool found = false;
-  if (!groupStart(beforeId, anchorStart, name, found, failure)) return false;
+  int groups = 0;
+  if (!readDownwards(beforeId, maxGroups, anchorStart, name, found, groups, failure)) {
+    return false;
+  }
   if (!found) return true;
-  return groupsBeforeStart(anchorStart, maxGroups, addGroup, context, count, failure);
+  giveGroupsBefore(groups, addGroup, context);
+  count = groups;
+  return true;
 }
 
 bool loadGroupPage(int anchorId, AddGroup addGroup, void* context, int& anchorIndex,
@@ -187,12 +179,12 @@ bool loadGroupPage(int anchorId, AddGroup addGroup, void* context, int& anchorIn
   int anchorStart = anchorId;
   static GroupName name;
   bool found = false;
-  if (!groupStart(anchorId, anchorStart, name, found, failure)) return false;
-  if (!found) return true;
   int above = 0;
-  if (!groupsBeforeStart(anchorStart, GROUPS_ABOVE_ANCHOR, addGroup, context, above, failure)) {
+  if (!readDownwards(anchorId, GROUPS_ABOVE_ANCHOR, anchorStart, name, found, above, failure)) {
     return false;
   }
+  if (!found) return true;
+  giveGroupsBefore(above, addGroup, context);
   anchorIndex = above;
   int below = 0;
   return groupsFromStart(anchorStart, name, GROUP_PAGE_SIZE - above, addGroup, context, below,

@@ -20,33 +20,24 @@ bool firstIdWhere(const char* table, const char* comparison, const char* text, b
   char statementText[200];
   std::snprintf(statementText, sizeof statementText, "SELECT id FROM %s WHERE name %s ? limit 1",
                 table, comparison);
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare(dictionaryDb, statementText, -1, &statement, nullptr) != SQLITE_OK) {
-    formatFailure(failure, "Database hatası! : SQL statement hazirlanamadi %s\n%s", statementText,
-                  sqlite3_errmsg(dictionaryDb));
-    return false;
-  }
+  // Kept prepared: every keystroke asks it.
+  sqlite3_stmt* statement = keptStatement(statementText, failure, true);
+  if (!statement) return false;
   if (sqlite3_bind_text(statement, 1, text, int(std::strlen(text)), SQLITE_STATIC) != SQLITE_OK) {
-    sqlite3_finalize(statement);
     formatFailure(failure, "Database hatası! : SQL statement bind edilemedi %s\n", statementText);
     return false;
   }
   int result = sqlite3_step(statement);
   found = result == SQLITE_ROW;
-  if (found) {
-    id = sqlite3_column_int(statement, 0);
-  } else if (result != SQLITE_DONE) {
-    // A statement from sqlite3_prepare reports most step failures as the bare SQLITE_ERROR,
-    // "SQL logic error"; finalizing hands SQLite's own reason (a damaged or replaced file) to
-    // the connection, where the message reads it.
-    sqlite3_finalize(statement);
+  if (found) id = sqlite3_column_int(statement, 0);
+  // The reset ends the read, and after a failed step hands SQLite's own reason (a damaged or
+  // replaced file) to the connection, where the message reads it; the bare step says only
+  // "SQL logic error".
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (!found && result != SQLITE_DONE) {
     formatFailure(failure, "Database hatası! : SQL statement step edilemedi %s\n%s\nret=%d",
                   statementText, sqlite3_errmsg(dictionaryDb), result);
-    return false;
-  }
-  if (sqlite3_finalize(statement) != SQLITE_OK) {
-    formatFailure(failure, "Database hatası! : SQL statement finalize edilemedi %s\n",
-                  statementText);
     return false;
   }
   return true;
