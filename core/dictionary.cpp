@@ -11,6 +11,7 @@
 
 sqlite3* dictionaryDb = nullptr;
 int currentDirection = 0;
+bool dictionaryHasFrequency = false;
 
 const char* directionTable(int direction) {
   return direction == DIRECTION_EN2TR ? "en2tr" : "tr2en";
@@ -68,6 +69,12 @@ bool openDictionaryFile(const char* path, const char* utf8Path, DbFailure& failu
       return false;
     }
   }
+  sqlite3_stmt* frequency = nullptr;
+  dictionaryHasFrequency =
+      sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='en_frequency'",
+                         -1, &frequency, nullptr) == SQLITE_OK &&
+      sqlite3_step(frequency) == SQLITE_ROW;
+  sqlite3_finalize(frequency);
   dictionaryDb = db;
   return true;
 }
@@ -134,6 +141,7 @@ void closeDictionary() {
   finalizeKeptStatements();
   sqlite3_close(dictionaryDb);
   dictionaryDb = nullptr;
+  dictionaryHasFrequency = false;
 }
 
 namespace {

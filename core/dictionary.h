@@ -18,7 +18,10 @@ struct DbFailure {
 };
 
 extern sqlite3* dictionaryDb;
-extern int currentDirection;  // 0 until start-up selects DIRECTION_EN2TR
+extern int currentDirection;
+// Whether the open file has table en_frequency (English word counts that rank a Turkish word's
+// translations); older files lack it.
+extern bool dictionaryHasFrequency;  // 0 until start-up selects DIRECTION_EN2TR
 
 // "en2tr" for DIRECTION_EN2TR, otherwise "tr2en".
 const char* directionTable(int direction);

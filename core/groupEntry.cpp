@@ -204,6 +204,30 @@ void readTranslationSignals(const char* turkish, const char* const* englishTexts
   signals.senses = before;
 }
 
+bool readEnglishFrequency(const char* english, long& frequency, DbFailure& failure) {
+  frequency = 0;
+  if (!dictionaryHasFrequency) return true;
+  char name[LINK_TARGET_SIZE];
+  std::size_t length = 0;
+  for (; english[length] && length + 1 < sizeof name; ++length) {
+    char c = english[length];
+    name[length] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+  }
+  name[length] = '\0';
+  sqlite3_stmt* statement = keptStatement("SELECT count FROM en_frequency WHERE name=?", failure);
+  if (!statement) return false;
+  sqlite3_bind_text(statement, 1, name, int(length), SQLITE_STATIC);
+  int step = sqlite3_step(statement);
+  if (step == SQLITE_ROW) frequency = long(sqlite3_column_int64(statement, 0));
+  bool ok = step == SQLITE_ROW || step == SQLITE_DONE;
+  if (!ok) {
+    formatFailure(failure, "Database hatası! : SQL statement step edilemedi\n%s\nret=%d",
+                  sqlite3_errmsg(dictionaryDb), step);
+  }
+  sqlite3_reset(statement);
+  return ok;
+}
+
 namespace {
 
 // 0 first: the Turkish word in the first sense of a homograph, or in a technical sense; then in the second
@@ -215,6 +239,15 @@ int tier(const TranslationSignals& s) {
   return 3;
 }
 
+// The weight of the English word counts: a word ranks above another of its tier and kind when
+// it is counted more than FREQUENCY_RATIO times as often (a counted word above an uncounted one).
+// Chosen by the ranking report against tools/dictbuild/data/ranking-reference.tsv.
+constexpr long FREQUENCY_RATIO = 4;
+
+bool clearlyCommoner(const TranslationSignals& a, const TranslationSignals& b) {
+  return a.frequency > FREQUENCY_RATIO * b.frequency;
+}
+
 }  // namespace
 
 bool ranksBefore(const TranslationSignals& a, const char* englishA, const TranslationSignals& b,
@@ -224,6 +257,9 @@ bool ranksBefore(const TranslationSignals& a, const char* englishA, const Transl
   bool wordA = !std::strpbrk(englishA, " -");
   bool wordB = !std::strpbrk(englishB, " -");
   if (wordA != wordB) return wordA;
+  // A word in much commoner use (English word counts, when the file has them) is likelier the
+  // one the reader looks for.
+  if (clearlyCommoner(a, b) != clearlyCommoner(b, a)) return clearlyCommoner(a, b);
   // The Turkish word first among the sense's translations: the English word's own meaning.
   bool leadsA = a.placeInSense == 1;
   bool leadsB = b.placeInSense == 1;
@@ -428,6 +464,10 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
     }
     sqlite3_reset(english);
     readTranslationSignals(entry.headword, texts, homographs, t.signals);
+    if (!readEnglishFrequency(t.english, t.signals.frequency, failure)) {
+      ok = false;
+      break;
+    }
     int boldFrom = 0;
     int boldTo = 0;
     makeGist(texts, homographs, t.signals, t.gist, boldFrom, boldTo);

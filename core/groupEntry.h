@@ -49,14 +49,24 @@ struct TranslationSignals {
   int senses;            // senses of the English entry, over all homographs
   bool technical;        // the holding sense carries a technical field label
   char label[SENSE_LABEL_SIZE];  // its first field label ("(elek.)"), or empty
+  long frequency;        // the English word's count in table en_frequency; 0 when the file has
+                         // no such table or no count for the word
 };
 
 // The senses and field label of english's entry for the Turkish word turkish, both code page
 // 1254; english's entry texts are given as plain texts (entryPlainText), homographs in id order.
+// The frequency is left 0: readEnglishFrequency fills it.
 void readTranslationSignals(const char* turkish, const char* const* englishTexts, int homographs,
                             TranslationSignals& signals);
 
-// Whether translation a is shown before b (a strict order: ties go by the English word).
+// The count of english (code page 1254) in table en_frequency of the open file, looked up
+// lower-cased; 0 when the file has no such table or no count for it. False, with failure
+// filled, when the table cannot be read.
+bool readEnglishFrequency(const char* english, long& frequency, DbFailure& failure);
+
+// Whether translation a is shown before b (never both ways: ties go by the English word). The
+// English word counts decide only between words more than a fixed ratio apart, so with them the
+// order need not be transitive; the group's insertion sort then keeps such words in row order.
 bool ranksBefore(const TranslationSignals& a, const char* englishA, const TranslationSignals& b,
                  const char* englishB);
 

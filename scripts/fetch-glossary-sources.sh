@@ -7,7 +7,8 @@
 # Each package is downloaded with `apt-get download` (nothing is installed) and only its Turkish
 # catalogues and its copyright file are taken out, to CACHE/<package>/. Qt catalogues (.qm) are
 # written out as gettext text catalogues (.po) by Qt's own lconvert, taken out of Debian's
-# qttools5-dev-tools the same way. A package already in the cache is not fetched again.
+# qttools5-dev-tools the same way. WordNet's English word frequencies come with them (see below).
+# A package already in the cache is not fetched again.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 CACHE="${1:-$ROOT/build/glossary}"
@@ -59,4 +60,19 @@ for source in "${SOURCES[@]}"; do
   touch "$folder.tmp/.complete"
   mv "$folder.tmp" "$folder"
 done
+# The English word frequencies of WordNet's sense-tagged texts (cntlist.rev), which rank a Turkish
+# word's English translations; taken out of Debian's wordnet-base the same way, with its copyright.
+folder="$CACHE/wordnet-base"
+if [ ! -f "$folder/.complete" ]; then
+  rm -rf "$folder" "$folder.tmp" && mkdir -p "$folder.tmp/extract"
+  deb="$(deb_of wordnet-base)"
+  dpkg-deb --fsys-tarfile "$deb" |
+    tar -x -C "$folder.tmp/extract" ./usr/share/wordnet/cntlist.rev ./usr/share/doc/wordnet-base/copyright
+  cp "$folder.tmp/extract/usr/share/wordnet/cntlist.rev" "$folder.tmp/cntlist.rev"
+  cp "$folder.tmp/extract/usr/share/doc/wordnet-base/copyright" "$folder.tmp/copyright"
+  basename "$deb" >"$folder.tmp/package"
+  rm -rf "$folder.tmp/extract"
+  touch "$folder.tmp/.complete"
+  mv "$folder.tmp" "$folder"
+fi
 echo "glossary sources in $CACHE: $(find "$CACHE" -mindepth 2 -name '*.[mp]o' | wc -l) catalogues"

@@ -3,7 +3,8 @@
 # dictionaries with the technical glossary of the Turkish translations of engineering and office
 # programs merged in (their catalogues fetched into build/glossary by
 # scripts/fetch-glossary-sources.sh), then checked. It is made again only when dictbuild or the
-# glossary's sources are newer. The licenses of the glossary's sources go to build/glossary-licenses/.
+# glossary's sources are newer. The licenses of the glossary's sources and of WordNet (whose word
+# frequencies rank translations) go to build/glossary-licenses/.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
@@ -26,7 +27,18 @@ rm -rf build/glossary-licenses && mkdir -p build/glossary-licenses
   for folder in build/glossary/*/; do
     [ -f "$folder/copyright" ] || continue
     package="$(basename "$folder")"
+    [ "$package" = wordnet-base ] && continue
     printf '  %s (%s)\r\n' "$package" "$(cat "$folder/package")"
-    sed 's/$/\r/' "$folder/copyright" >"build/glossary-licenses/$package-copyright.txt"
   done
+  if [ -f build/glossary/wordnet-base/copyright ]; then
+    printf '\r\nThe English word frequencies that rank a Turkish word'"'"'s translations (table\r\n'
+    printf 'en_frequency) are the sense-tag counts of WordNet 3.0 (cntlist.rev, %s);\r\n' \
+      "$(cat build/glossary/wordnet-base/package)"
+    printf 'its copyright notice and disclaimer are in wordnet-base-copyright.txt.\r\n'
+  fi
 } >build/glossary-licenses/README.txt
+for folder in build/glossary/*/; do
+  [ -f "$folder/copyright" ] || continue
+  package="$(basename "$folder")"
+  sed 's/$/\r/' "$folder/copyright" >"build/glossary-licenses/$package-copyright.txt"
+done

@@ -1,6 +1,7 @@
 #include "groupEntry.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstring>
 #include <string>
@@ -173,4 +174,94 @@ TEST(EntryPlainText, ReadsTheStoredFragment) {
     entryPlainText(c.first, plain, sizeof plain);
     EXPECT_STREQ(c.second, plain) << c.first;
   }
+}
+
+namespace {
+
+TranslationSignals firstSenseSignals(int senses, int placeInSense, long frequency) {
+  TranslationSignals s{};
+  s.holdingSense = 1;
+  s.senseInHomograph = 1;
+  s.placeInSense = placeInSense;
+  s.senses = senses;
+  s.frequency = frequency;
+  return s;
+}
+
+struct FrequencyCase {
+  const char* what;
+  TranslationSignals a;
+  const char* englishA;
+  TranslationSignals b;
+  const char* englishB;
+  bool aFirst;
+};
+
+}  // namespace
+
+TEST(RanksBefore, EnglishWordCountsDecideBetweenWordsOfOneTierAndKind) {
+  const FrequencyCase cases[] = {
+      {"far commoner word first, though its entry is shorter", firstSenseSignals(2, 1, 500),
+       "hard", firstSenseSignals(9, 1, 20), "rigid", true},
+      {"far commoner word first, though the Turkish word is not its leading translation",
+       firstSenseSignals(2, 2, 400), "hard", firstSenseSignals(2, 1, 10), "stern", true},
+      {"a counted word before one without a count", firstSenseSignals(1, 1, 3), "zeta",
+       firstSenseSignals(5, 1, 0), "alpha", true},
+      {"counts less than the ratio apart leave the longer entry first", firstSenseSignals(2, 1, 40),
+       "hard", firstSenseSignals(9, 1, 20), "rigid", false},
+      {"counts exactly the ratio apart leave the longer entry first", firstSenseSignals(2, 1, 80),
+       "hard", firstSenseSignals(9, 1, 20), "rigid", false},
+      {"equal counts go by the other signals", firstSenseSignals(2, 1, 7), "alpha",
+       firstSenseSignals(3, 1, 7), "beta", false},
+      {"a far commoner phrase stays after a word", firstSenseSignals(2, 1, 900), "hard up",
+       firstSenseSignals(2, 1, 1), "stern", false},
+  };
+  for (const FrequencyCase& c : cases) {
+    EXPECT_EQ(c.aFirst, ranksBefore(c.a, c.englishA, c.b, c.englishB)) << c.what;
+    EXPECT_EQ(!c.aFirst, ranksBefore(c.b, c.englishB, c.a, c.englishA)) << c.what;
+  }
+  // The tier stays first: a common word in a far-down sense after a rare one in its first sense.
+  TranslationSignals farDown = firstSenseSignals(9, 1, 1000);
+  farDown.senseInHomograph = 6;
+  farDown.holdingSense = 6;
+  EXPECT_TRUE(ranksBefore(firstSenseSignals(1, 1, 1), "rare", farDown, "common"));
+}
+
+namespace {
+
+// Table en_frequency added to the fixture: the English word counts then take part.
+void addFrequencyTable(const std::string& path, const char* rows) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &db));
+  std::string sql = std::string("CREATE TABLE en_frequency (name TEXT PRIMARY KEY, count INTEGER);"
+                                "INSERT INTO en_frequency VALUES ") + rows;
+  EXPECT_EQ(SQLITE_OK, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr))
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST_F(GroupEntryTest, WithoutWordCountsTheRankingIsAsBefore) {
+  EXPECT_FALSE(dictionaryHasFrequency);
+  compose(DIRECTION_TR2EN, "sert");
+  EXPECT_EQ((std::vector<std::string>{"rigid", "hard", "acerb", "stern", "severe", "ungiven"}),
+            targets(entry));
+}
+
+TEST_F(GroupEntryTest, WordCountsRankCommonerWordsFirstInTheirTier) {
+  closeDictionary();
+  addFrequencyTable(path, "('hard', 900), ('acerb', 1), ('rigid', 30), ('stern', 12)");
+  DbFailure failure;
+  ASSERT_TRUE(openDictionaryFile(path.c_str(), path.c_str(), failure)) << failure.text;
+  EXPECT_TRUE(dictionaryHasFrequency);
+  compose(DIRECTION_TR2EN, "sert");
+  // "hard" (looked up lower-cased) over "rigid", "rigid" over "acerb"; the tiers stay.
+  EXPECT_EQ((std::vector<std::string>{"hard", "rigid", "acerb", "stern", "severe", "ungiven"}),
+            targets(entry));
+  long count = 0;
+  ASSERT_TRUE(readEnglishFrequency("HARD", count, failure)) << failure.text;
+  EXPECT_EQ(900, count);
+  ASSERT_TRUE(readEnglishFrequency("ungiven", count, failure)) << failure.text;
+  EXPECT_EQ(0, count);
 }

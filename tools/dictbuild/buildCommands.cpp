@@ -5,6 +5,7 @@
 #include "cli.h"
 #include "cp1254.h"
 #include "commands.h"
+#include "fileSystem.h"
 #include "glossary/glossary.h"
 #include "sources/freedictImport.h"
 #include "sources/synthetic.h"
@@ -25,11 +26,11 @@ int fail(const std::string& error, std::FILE* err) {
 }
 
 bool write(const std::string& outPath, const DictTable& en2tr, const DictTable& tr2en,
-           std::string& error) {
+           std::string& error, const EnglishWordCounts* frequency = nullptr) {
   TableSource english, turkish;
   english.table = &en2tr;
   turkish.table = &tr2en;
-  return writeDictionaryFile(outPath, english, turkish, error);
+  return writeDictionaryFile(outPath, english, turkish, error, frequency);
 }
 
 void printTables(const std::string& outPath, const DictTable& en2tr, const DictTable& tr2en,
@@ -101,6 +102,12 @@ int runFreedictCommand(const std::string& outPath, const std::string& dictdFolde
     return fail(error, err);
   }
   if (!note.empty()) std::fprintf(err, "dictbuild: %s\n", note.c_str());
+  // WordNet's English word counts, when the cache has them, go along as table en_frequency.
+  EnglishWordCounts frequency;
+  bool counted = !glossaryCache.empty() && fileExists(wordFrequencyPath(glossaryCache));
+  if (counted && !readWordCounts(wordFrequencyPath(glossaryCache), frequency, error)) {
+    return fail(error, err);
+  }
   // The repairs of FreeDict's text need both Hunspell dictionaries; without them the text stays
   // as FreeDict has it.
   Lexicon lexicon;
@@ -111,7 +118,7 @@ int runFreedictCommand(const std::string& outPath, const std::string& dictdFolde
   bool built = importFreedict(dictdFolder, en2tr, tr2en, counts, report, error,
                               glossaryCache.empty() ? nullptr : &glossary,
                               repairing ? &lexicon : nullptr, &log) &&
-               write(outPath, en2tr, tr2en, error);
+               write(outPath, en2tr, tr2en, error, counted ? &frequency : nullptr);
   freeLexicon(lexicon);
   if (!built) return fail(error, err);
   if (log.keep && !writeRepairs(repairsPath, log)) return fail(repairsPath + ": cannot be written", err);
@@ -129,6 +136,7 @@ int runFreedictCommand(const std::string& outPath, const std::string& dictdFolde
                    bySource.senses, bySource.pairs);
     }
   }
+  if (counted) std::fprintf(out, "  %8zu  English word frequencies (en_frequency)\n", frequency.size());
   std::fprintf(out, "  %8ld  English entries read\n", counts.englishEntries);
   std::fprintf(out, "  %8ld  entries over 4999 bytes stored as several rows\n",
                counts.splitEntries);

@@ -28,7 +28,9 @@ const CommandHelp COMMANDS[] = {
      "With --glossary, the technical glossary of the catalogues in CACHE (made by\n"
      "scripts/fetch-glossary-sources.sh) is merged: an English headword gets the glossary's\n"
      "translations as further numbered senses with their field label, a term FreeDict lacks\n"
-     "becomes a headword, and each translation gets a tr2en row.\n"
+     "becomes a headword, and each translation gets a tr2en row. When CACHE holds WordNet's\n"
+     "cntlist.rev, table en_frequency (name, count) gets its English word counts, which rank\n"
+     "a Turkish word's translations.\n"
      "FreeDict's text is repaired (with Debian's Hunspell dictionaries tr_TR and en_US): words\n"
      "cut by a label rejoined, usage labels made labels, certain misspellings corrected,\n"
      "headwords of several spellings split, no tr2en row for a usage label, a fragment or\n"
@@ -57,6 +59,8 @@ const CommandHelp COMMANDS[] = {
      "order of the table's collation, the name column under EN_NoCase/TR_NoCase and\n"
      "indexed, every entry text a valid code page 1254 RTF fragment of at most 4999 bytes.\n"
      "tr2en entry texts that are no en2tr headword are counted as a warning.\n"
+     "Table en_frequency, when DB has it: names non-empty texts, counts integers >= 0,\n"
+     "indexed on name.\n"
      "Exit code 1 when a problem is found.\n"},
     {"audit", "dictbuild audit DB [--list N]",
      "Counts the faults of FreeDict's text that the freedict command repairs, in both tables,\n"

@@ -20,6 +20,10 @@ int runCheckCommand(const std::string& dbPath, std::FILE* out, std::FILE* err) {
   std::fprintf(out, "%s: en2tr %ld rows, %ld problems; tr2en %ld rows, %ld problems\n",
                dbPath.c_str(), result.en2tr.rows, result.en2tr.problems, result.tr2en.rows,
                result.tr2en.problems);
+  if (result.hasFrequency) {
+    std::fprintf(out, "%s: en_frequency %ld rows, %ld problems\n", dbPath.c_str(),
+                 result.frequency.rows, result.frequency.problems);
+  }
   if (result.unmatchedTranslations) {
     std::fprintf(out, "warning: %ld tr2en entry texts are no en2tr headword\n",
                  result.unmatchedTranslations);

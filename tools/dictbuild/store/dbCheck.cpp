@@ -158,6 +158,57 @@ bool checkTable(sqlite3* db, TableRun& run, std::string& error) {
   return true;
 }
 
+bool tableExists(sqlite3* db, const char* table) {
+  sqlite3_stmt* statement = nullptr;
+  bool found = false;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", -1,
+                         &statement, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(statement, 1, table, -1, SQLITE_STATIC);
+    found = sqlite3_step(statement) == SQLITE_ROW;
+  }
+  sqlite3_finalize(statement);
+  return found;
+}
+
+void checkFrequency(sqlite3* db, CheckResult& result) {
+  result.hasFrequency = tableExists(db, "en_frequency");
+  if (!result.hasFrequency) return;
+  static const TableRules rules{"en_frequency", "", englishWeights};
+  TableRun run{rules, result.frequency, result};
+  sqlite3_stmt* rows = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT rowid, name, count FROM en_frequency", -1, &rows, nullptr) !=
+      SQLITE_OK) {
+    problem(run, std::string("cannot be read: ") + sqlite3_errmsg(db));
+    sqlite3_finalize(rows);
+    return;
+  }
+  while (sqlite3_step(rows) == SQLITE_ROW) {
+    ++run.counts.rows;
+    long long id = sqlite3_column_int64(rows, 0);
+    const char* name = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+    std::string shown = name ? std::string(name, std::size_t(sqlite3_column_bytes(rows, 1))) : "";
+    if (sqlite3_column_type(rows, 1) != SQLITE_TEXT || shown.empty()) {
+      rowProblem(run, id, shown, "name is not a non-empty text");
+    }
+    if (sqlite3_column_type(rows, 2) != SQLITE_INTEGER || sqlite3_column_int64(rows, 2) < 0) {
+      rowProblem(run, id, shown, "count is not an integer >= 0");
+    }
+  }
+  sqlite3_finalize(rows);
+  // The program looks a word up by name at every keystroke.
+  sqlite3_stmt* plan = nullptr;
+  bool indexed = false;
+  if (sqlite3_prepare_v2(db, "EXPLAIN QUERY PLAN SELECT count FROM en_frequency WHERE name=?", -1,
+                         &plan, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(plan) == SQLITE_ROW) {
+      const unsigned char* detail = sqlite3_column_text(plan, 3);
+      if (detail && std::strstr(reinterpret_cast<const char*>(detail), "INDEX")) indexed = true;
+    }
+  }
+  sqlite3_finalize(plan);
+  if (!indexed) problem(run, "is not indexed on name");
+}
+
 }  // namespace
 
 bool checkDictionary(const std::string& path, CheckResult& result, std::string& error) {
@@ -169,6 +220,7 @@ bool checkDictionary(const std::string& path, CheckResult& result, std::string& 
   TableRun en2trRun{en2tr, result.en2tr, result};
   TableRun tr2enRun{tr2en, result.tr2en, result};
   bool read = checkTable(db, en2trRun, error) && checkTable(db, tr2enRun, error);
+  if (read) checkFrequency(db, result);
   sqlite3_close(db);
   if (!read) error = path + ": " + error;
   return read;

@@ -66,6 +66,35 @@ bool insertRows(sqlite3* db, const std::string& path, const char* table,
   return true;
 }
 
+bool insertCounts(sqlite3* db, const std::string& path, const EnglishWordCounts& counts,
+                  std::string& error) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, "INSERT INTO en_frequency (name, count) VALUES (?, ?)", -1,
+                         &statement, nullptr) != SQLITE_OK) {
+    return fail(db, path, "preparing the en_frequency rows", error);
+  }
+  for (const auto& word : counts) {
+    sqlite3_bind_text(statement, 1, word.first.data(), int(word.first.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(statement, 2, word.second);
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+      sqlite3_finalize(statement);
+      return fail(db, path, "writing the en_frequency rows", error);
+    }
+    sqlite3_reset(statement);
+  }
+  sqlite3_finalize(statement);
+  return true;
+}
+
+// The English word counts that rank a Turkish word's translations (older files lack them).
+bool writeFrequency(sqlite3* db, const std::string& path, const EnglishWordCounts& counts,
+                    std::string& error) {
+  return execute(db, path, "CREATE TABLE en_frequency (name TEXT PRIMARY KEY, count INTEGER)",
+                 error) &&
+         execute(db, path, "BEGIN", error) && insertCounts(db, path, counts, error) &&
+         execute(db, path, "COMMIT", error);
+}
+
 bool writeTables(sqlite3* db, const std::string& path, const TableSource& en2tr,
                  const TableSource& tr2en, std::string& error) {
   if (sqlite3_create_collation(db, "EN_NoCase", SQLITE_UTF8, nullptr, enNoCaseCollation) !=
@@ -95,14 +124,16 @@ bool writeTables(sqlite3* db, const std::string& path, const TableSource& en2tr,
 std::string temporaryPathFor(const std::string& path) { return path + ".part"; }
 
 bool writeDictionaryFile(const std::string& path, const TableSource& en2tr,
-                         const TableSource& tr2en, std::string& error) {
+                         const TableSource& tr2en, std::string& error,
+                         const EnglishWordCounts* frequency) {
   std::string temporary = temporaryPathFor(path);
   std::remove(temporary.c_str());  // left by a run that was killed
   sqlite3* db = nullptr;
   bool written =
       sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                       nullptr) == SQLITE_OK
-          ? writeTables(db, temporary, en2tr, tr2en, error)
+          ? writeTables(db, temporary, en2tr, tr2en, error) &&
+                (!frequency || writeFrequency(db, temporary, *frequency, error))
           : fail(db, temporary, "creating the database", error);
   if (sqlite3_close(db) != SQLITE_OK && written) {
     written = fail(db, temporary, "closing the database", error);

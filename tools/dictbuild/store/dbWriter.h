@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "sources/wordFrequency.h"
 #include "store/dictTable.h"
 
 // Makes the entry text of a row whose text is generated on demand (synthetic data).
@@ -16,9 +17,11 @@ struct TableSource {
 };
 
 // The file is written beside path under a temporary name and renamed over path at the end:
-// on failure (error says why) neither a new path nor the temporary file is left.
+// on failure (error says why) neither a new path nor the temporary file is left. With frequency,
+// table en_frequency (name TEXT PRIMARY KEY, count INTEGER) holds its English word counts.
 bool writeDictionaryFile(const std::string& path, const TableSource& en2tr,
-                         const TableSource& tr2en, std::string& error);
+                         const TableSource& tr2en, std::string& error,
+                         const EnglishWordCounts* frequency = nullptr);
 
 // The temporary name used beside path.
 std::string temporaryPathFor(const std::string& path);

@@ -177,3 +177,42 @@ TEST_F(Check, RefusesAFileThatIsNoDatabase) {
 }
 
 }  // namespace
+
+TEST_F(Check, PassesAFileWithoutWordCountsAndOneWithGoodOnes) {
+  EXPECT_FALSE(check().hasFrequency);
+  damage("CREATE TABLE en_frequency (name TEXT PRIMARY KEY, count INTEGER);"
+         "INSERT INTO en_frequency VALUES ('apple', 12), ('door', 0), ('t\xfdp', 3)");
+  CheckResult result = check();
+  EXPECT_TRUE(result.hasFrequency);
+  EXPECT_TRUE(checkPassed(result));
+  EXPECT_EQ(3, result.frequency.rows);
+  ToolRun run = runTool({"check", db});
+  EXPECT_EQ(0, run.exitCode);
+  EXPECT_NE(std::string::npos, run.out.find("en_frequency 3 rows, 0 problems")) << run.out;
+}
+
+TEST_F(Check, RejectsMalformedWordCounts) {
+  damage("CREATE TABLE en_frequency (name TEXT PRIMARY KEY, count INTEGER);"
+         "INSERT INTO en_frequency VALUES ('apple', -1), ('', 4), ('door', 'many'), ('egg', 2.5)");
+  CheckResult result = check();
+  EXPECT_FALSE(checkPassed(result));
+  EXPECT_EQ(4, result.frequency.problems);
+  ASSERT_EQ(4u, result.problems.size());
+  EXPECT_EQ("en_frequency id 1 \"apple\": count is not an integer >= 0", result.problems[0]);
+  EXPECT_EQ("en_frequency id 2 \"\": name is not a non-empty text", result.problems[1]);
+  ToolRun run = runTool({"check", db});
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_NE(std::string::npos, run.out.find("check FAILED")) << run.out;
+}
+
+TEST_F(Check, RejectsWordCountsWithoutTheirColumnsOrIndex) {
+  damage("CREATE TABLE en_frequency (word TEXT, n INTEGER)");
+  CheckResult result = check();
+  EXPECT_FALSE(checkPassed(result));
+  EXPECT_EQ(1, result.frequency.problems);
+  damage("DROP TABLE en_frequency; CREATE TABLE en_frequency (name TEXT, count INTEGER)");
+  result = check();
+  EXPECT_FALSE(checkPassed(result));
+  ASSERT_EQ(1u, result.problems.size());
+  EXPECT_EQ("en_frequency is not indexed on name", result.problems[0]);
+}
