@@ -137,6 +137,16 @@ sqlite3_stmt* keptStatement(const char* statementText, DbFailure& failure, bool 
   return statement;
 }
 
+bool finishKeptStatement(sqlite3_stmt* statement, int lastStep, DbFailure& failure) {
+  bool stepFailed = lastStep != SQLITE_ROW && lastStep != SQLITE_DONE;
+  if (stepFailed) {
+    formatFailure(failure, "Database hatası! : SQL statement step edilemedi\n%s\nret=%d",
+                  sqlite3_errmsg(dictionaryDb), lastStep);
+  }
+  sqlite3_reset(statement);
+  return !stepFailed;
+}
+
 void closeDictionary() {
   finalizeKeptStatements();
   sqlite3_close(dictionaryDb);

@@ -40,6 +40,11 @@ void closeDictionary();
 // sqlite3_prepare, whose step reports a failure as SQLITE_ERROR and the reset gives the reason.
 sqlite3_stmt* keptStatement(const char* statementText, DbFailure& failure, bool legacy = false);
 
+// Hands a kept statement back after its last step: resets it, so that no read stays open between
+// keystrokes. A step that stopped on a row or at the end is no failure; another one fills failure
+// with the connection's reason and gives false.
+bool finishKeptStatement(sqlite3_stmt* statement, int lastStep, DbFailure& failure);
+
 // Runs a statement of one text column through sqlite3_exec, calling onName(context, text) for
 // each row in the order received; a failure gives "Database hatası! : <SQLite's text>".
 bool forEachName(const char* statementText, void (*onName)(void* context, const char* name),

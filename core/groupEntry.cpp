@@ -343,17 +343,6 @@ sqlite3_stmt* startGroupRows(const char* table, int firstId, int count, DbFailur
   return statement;
 }
 
-// Hands a kept statement back: the reset ends its read.
-bool finish(sqlite3_stmt* statement, int lastStep, DbFailure& failure) {
-  bool stepFailed = lastStep != SQLITE_ROW && lastStep != SQLITE_DONE;
-  if (stepFailed) {
-    formatFailure(failure, "Database hatası! : SQL statement step edilemedi\n%s\nret=%d",
-                  sqlite3_errmsg(dictionaryDb), lastStep);
-  }
-  sqlite3_reset(statement);
-  return !stepFailed;
-}
-
 void noteFault(GroupEntry& entry, const char* table, int id) {
   std::size_t used = std::strlen(entry.fault);
   if (!used) {
@@ -483,7 +472,7 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
     }
   }
   sqlite3_reset(english);
-  if (!finish(rows, ok ? step : SQLITE_DONE, failure) || !ok) return false;
+  if (!finishKeptStatement(rows, ok ? step : SQLITE_DONE, failure) || !ok) return false;
   // Insertion sort: a group holds tens of rows.
   static int order[MAX_GROUP_ROWS];
   for (int i = 0; i < shown; ++i) {
@@ -569,7 +558,7 @@ bool composeEnglishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
   }
   if (!shown && entry.headword[0] == '\0') writeHead(w, "");
   entry.translations = shown;
-  return finish(rows, step, failure);
+  return finishKeptStatement(rows, step, failure);
 }
 
 }  // namespace

@@ -47,18 +47,6 @@ sqlite3_stmt* startRows(int id, bool downwards, DbFailure& failure) {
   return statement;
 }
 
-bool finishRows(sqlite3_stmt* statement, int lastStep, DbFailure& failure) {
-  // A stop on a row is no failure; a step that failed leaves its reason with the connection.
-  // The reset ends the read, so no transaction stays open between keystrokes.
-  bool stepFailed = lastStep != SQLITE_ROW && lastStep != SQLITE_DONE;
-  if (stepFailed) {
-    formatFailure(failure, "Database hatası! : SQL statement step edilemedi\n%s\nret=%d",
-                  sqlite3_errmsg(dictionaryDb), lastStep);
-  }
-  sqlite3_reset(statement);
-  return !stepFailed;
-}
-
 // Read downwards from id: the group holding id (its first id and name; found false when there is
 // no row id), then up to maxGroups groups wholly before it, kept in names, firstIds and
 // rowCounts from the nearest on. One read serves both: the rows are read once.
@@ -101,7 +89,7 @@ bool readDownwards(int id, int maxGroups, int& firstId, GroupName& name, bool& f
     beforeRowCounts[groups] = 1;
     ++groups;
   }
-  return finishRows(statement, step, failure);
+  return finishKeptStatement(statement, step, failure);
 }
 
 // The groups readDownwards kept, in id order.
@@ -139,7 +127,7 @@ bool groupsFromStart(int firstId, GroupName& name, int maxGroups, AddGroup addGr
     addGroup(context, name.text, firstId, rows);
     ++count;
   }
-  return finishRows(statement, step, failure);
+  return finishKeptStatement(statement, step, failure);
 }
 
 }  // namespace

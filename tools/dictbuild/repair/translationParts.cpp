@@ -158,18 +158,6 @@ std::string namedInPhrase(const std::string& translation, Lexicon& lexicon) {
 
 namespace {
 
-// Where a sentence ends: a period or colon outside parentheses, at or after begin.
-std::size_t sentenceEnd(const std::string& line, std::size_t begin) {
-  int depth = 0;
-  for (std::size_t i = begin; i < line.size(); ++i) {
-    char c = line[i];
-    if (c == '(') ++depth;
-    if (c == ')' && depth > 0) --depth;
-    if (depth == 0 && (c == '.' || c == ':')) return i;
-  }
-  return line.size();
-}
-
 std::string englishKey(const std::string& text) {
   std::string key;
   for (unsigned char byte : text) key += char(englishWeights[byte]);
@@ -546,7 +534,7 @@ void idiomTranslations(const std::string& sense, const std::string& headword, Le
   std::size_t begin = 0;
   while (begin < line.size() && isDigit(line[begin])) ++begin;
   if (begin > 0 && line.compare(begin, 2, ". ") == 0) begin += 2; else begin = 0;
-  std::size_t end = sentenceEnd(line, begin);
+  std::size_t end = firstSentenceEnd(line, begin);
   // Whether the sentences so far are the sense's own: its first, labels, lists of its
   // translations ("sadık olmak: değişmemek", "(tic.) mark. bakalit"), and what ended the last.
   bool own = true;
@@ -555,7 +543,7 @@ void idiomTranslations(const std::string& sense, const std::string& headword, Le
   while (end < line.size()) {
     char separator = line[end];
     begin = end + 1;
-    end = sentenceEnd(line, begin);
+    end = firstSentenceEnd(line, begin);
     std::string sentence = line.substr(begin, end - begin);
     trim(sentence);
     if (sentence.empty()) continue;

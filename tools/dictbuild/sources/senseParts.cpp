@@ -14,17 +14,6 @@ std::size_t afterNumbering(const std::string& line) {
   return 0;
 }
 
-std::size_t firstSentenceEnd(const std::string& line, std::size_t begin) {
-  int depth = 0;
-  for (std::size_t i = begin; i < line.size(); ++i) {
-    char c = line[i];
-    if (c == '(') ++depth;
-    if (c == ')' && depth > 0) --depth;
-    if (depth == 0 && (c == '.' || c == ':')) return i;
-  }
-  return line.size();
-}
-
 void addPart(const std::string& line, std::size_t begin, std::size_t end,
              std::vector<std::string>& parts) {
   while (begin < end && line[begin] == ' ') ++begin;
@@ -41,6 +30,18 @@ bool isLetter(unsigned char byte) {
 bool isJoiner(unsigned char byte) { return byte == '\'' || byte == 0x92 || byte == '-'; }
 
 }  // namespace
+
+std::size_t firstSentenceEnd(const std::string& line, std::size_t begin) {
+  int depth = 0;
+  for (std::size_t i = begin; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (depth == 0 && (c == '.' || c == ':')) return i;
+  }
+  return line.size();
+}
+
 
 void splitSenseLine(const std::string& line, bool firstSentenceOnly,
                     std::vector<std::string>& parts) {

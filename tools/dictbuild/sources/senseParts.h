@@ -16,3 +16,7 @@ void splitSenseLine(const std::string& line, bool firstSentenceOnly,
 // words of letters (an apostrophe or hyphen inside a word allowed), no digits, parentheses or
 // other marks, no double blank (it marks a derived English word in the data).
 bool isShortTranslation(const std::string& cp1254);
+
+// Where a sentence ends: a period or colon outside parentheses, at or after begin; the line's
+// length when none does.
+std::size_t firstSentenceEnd(const std::string& line, std::size_t begin);
