@@ -1,8 +1,11 @@
 #!/bin/bash
 # Start-up time and keystroke-to-display latency of lugatix.exe under Wine, on the FreeDict
 # dictionary, measured by bench/win/keystroke_latency.cpp from outside the program.
-# Usage: bench/wine-latency.sh [LOCALE]   (tr_TR.UTF-8, the default: code page 1254;
-#        en_US.UTF-8: 1252; ru_RU.UTF-8: 1251)
+# Usage: bench/wine-latency.sh [LOCALE] [BASELINE_EXE]
+#   LOCALE: tr_TR.UTF-8, the default: code page 1254; en_US.UTF-8: 1252; ru_RU.UTF-8: 1251.
+#   BASELINE_EXE: another build of lugatix.exe (an older commit's build/win/app/lugatix.exe),
+#   measured side by side on the same dictionary in the same session: baseline, this build,
+#   baseline, this build.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
@@ -25,4 +28,19 @@ wine_session_start "$ROOT/build/wine-bench"
 LOCALE="${1:-tr_TR.UTF-8}"
 # bench/wine-clipboard.sh runs its own probe on the same program folder.
 PROBE="${LUGATIX_LATENCY_PROBE:-keystroke_latency}"
-LANG="$LOCALE" LC_ALL="$LOCALE" timeout 300 wine "build/win/bench/win/$PROBE.exe" "$(winepath -w "$FOLDER")"
+BASELINE="${2:-}"
+if [ -z "$BASELINE" ]; then
+  LANG="$LOCALE" LC_ALL="$LOCALE" timeout 300 wine "build/win/bench/win/$PROBE.exe" "$(winepath -w "$FOLDER")"
+  exit 0
+fi
+BASELINE_FOLDER="$FOLDER-baseline"
+rm -rf "$BASELINE_FOLDER" && cp -r "$FOLDER" "$BASELINE_FOLDER"
+cp "$BASELINE" "$BASELINE_FOLDER/lugatix.exe"
+for round in 1 2; do
+  for side in baseline this; do
+    folder="$FOLDER"
+    [ "$side" = baseline ] && folder="$BASELINE_FOLDER"
+    echo "== $side build, round $round"
+    LANG="$LOCALE" LC_ALL="$LOCALE" timeout 300 wine "build/win/bench/win/$PROBE.exe" "$(winepath -w "$folder")"
+  done
+done

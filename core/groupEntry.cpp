@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "collation.h"
+#include "entryTextCheck.h"
 
 void entryPlainText(const char* fragment, char* plain, std::size_t capacity) {
   std::size_t used = 0;
@@ -320,7 +321,8 @@ void writeText(Writer& w, const char* text, std::size_t length) {
 void writeText(Writer& w, const char* text) { writeText(w, text, std::strlen(text)); }
 
 void writeHead(Writer& w, const char* headword) {
-  writeControl(w, "{\\rtf\\ansicpg1254\\fs8\\par\\b\\fs22 ", 1);
+  // Colour 1 is the links' colour.
+  writeControl(w, "{\\rtf\\ansicpg1254{\\colortbl ;\\red0\\green70\\blue180;}\\fs8\\par\\b\\fs22 ", 1);
   writeText(w, headword);
   writeControl(w, "\\par\\par\\b0\\fs18 ", 2);
 }
@@ -361,6 +363,16 @@ bool readPlain(sqlite3_stmt* statement, int column, char (&plain)[ENTRY_TEXT_SIZ
   readEntryText(desc, bytes, text);
   entryPlainText(text, plain, sizeof plain);
   return true;
+}
+
+// The stored RTF fragment of a desc value, deciphered; false when it is missing or cannot stand
+// in the document as it is.
+bool readFragment(sqlite3_stmt* statement, int column, char (&fragment)[ENTRY_TEXT_SIZE]) {
+  int bytes = sqlite3_column_bytes(statement, column);
+  const void* desc = sqlite3_column_blob(statement, column);
+  if (!desc || bytes < 2) return false;
+  int length = readEntryText(desc, bytes, fragment);
+  return !entryTextFault(fragment, length);
 }
 
 constexpr int MAX_GROUP_ROWS = 512;
@@ -494,9 +506,9 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
     writeText(w, number);
     writeControl(w, "\\b0 ");
     int start = w.position;
-    writeControl(w, "\\ul ");
+    writeControl(w, "\\cf1\\ul ");
     writeText(w, t.english);
-    writeControl(w, "\\ulnone ");
+    writeControl(w, "\\ulnone\\cf0 ");
     if (!w.full && entry.linkCount < GROUP_LINKS) {
       EntryLink& link = entry.links[entry.linkCount++];
       link.start = start;
@@ -529,7 +541,7 @@ bool composeEnglishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
                          DbFailure& failure) {
   sqlite3_stmt* rows = startGroupRows("en2tr", firstId, count, failure);
   if (!rows) return false;
-  static char plain[ENTRY_TEXT_SIZE];
+  static char fragment[ENTRY_TEXT_SIZE];
   int shown = 0;
   int step;
   while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
@@ -540,7 +552,7 @@ bool composeEnglishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
                     name ? reinterpret_cast<const char*>(name) : "");
       writeHead(w, entry.headword);
     }
-    if (!readPlain(rows, 2, plain)) {
+    if (!readFragment(rows, 2, fragment)) {
       noteFault(entry, "en2tr", id);
       continue;
     }
@@ -553,7 +565,9 @@ bool composeEnglishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
       writeText(w, number);
       writeControl(w, "\\b0\\par ", 1);
     }
-    writeText(w, plain);
+    // The stored text as the entry of one row shows it (its pronunciation in Unicode letters
+    // too). No link follows, so what it shows need not be counted.
+    writeControl(w, fragment);
     writeControl(w, "\\par ", 1);
   }
   if (!shown && entry.headword[0] == '\0') writeHead(w, "");

@@ -6,11 +6,11 @@
 //    ranked order; each with the field label of the English sense that holds the Turkish word,
 //    when it has one, and a gist: the English entry's first one or two senses, the holding one
 //    in bold (added after them when it is further down).
-// Links: each English translation is a link to its English entry. The document does not mark
-// them; the entry carries them as ranges of the displayed text (character positions as a rich
-// edit control counts them: every byte of code page 1254 text one, every \par one), so the
-// display can select each range and give it the link effect, and a click on position p opens
-// the target of the range holding p.
+// Links: each English translation is a link to its English entry. The document draws them as
+// links (underlined, in colour 1 of its colour table); the entry carries them as ranges of the
+// displayed text (character positions as a rich edit control counts them: every byte of code
+// page 1254 text one, every \par one), so that a click on position p opens the target of the
+// range holding p.
 #pragma once
 
 #include <cstddef>

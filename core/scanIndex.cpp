@@ -25,9 +25,21 @@ bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& fai
   index.direction = direction;
   int result;
   long rows = 0;
+  const WeightTable& weights = directionWeights(direction);
+  std::size_t lastStart = 0;  // the name added last, in index.names
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
     const char* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    addToScanIndex(index, name ? name : "", std::size_t(sqlite3_column_bytes(statement, 0)));
+    if (!name) name = "";
+    std::size_t size = strnlen(name, std::size_t(sqlite3_column_bytes(statement, 0)));
+    // Rows of one headword (equal under the collation, so next to each other) are one match.
+    std::size_t lastSize = index.names.empty() ? 0 : index.names.size() - 1 - lastStart;
+    bool again = !index.names.empty() &&
+                 compareHeadwords(weights, int(lastSize), index.names.data() + lastStart,
+                                  int(size), name) == 0;
+    if (!again) {
+      lastStart = index.names.size();
+      addToScanIndex(index, name, size);
+    }
     if (onRows && ++rows % 4096 == 0) onRows();
   }
   if (result != SQLITE_DONE) {

@@ -25,7 +25,8 @@ struct ScanIndex {
 const WeightTable& directionWeights(int direction);
 
 // Reads direction's table from db ("SELECT name FROM <table> ORDER BY id") into index, which
-// holds nothing on failure. onRows, when given, is called every 4096 rows (to keep windows alive).
+// holds nothing on failure. Each headword is there once, as the list shows it: of the rows
+// equal under the table's collation, the first row's name. onRows, when given, is called every 4096 rows (to keep windows alive).
 bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& failure,
                     void (*onRows)() = nullptr);
 

@@ -22,7 +22,22 @@ void showSelectedEntry();
 // Makes the selected row the anchor and reloads the list around it.
 void recenterOnSelection();
 
-// Shows row id of the current table in the entry display.
-void showEntry(int id);
+// Shows the headword group of rows rows from row firstId of the current table in the entry
+// display: its translations as links when it has any.
+void showGroup(int firstId, int rows);
+// The links of the entry shown are the translations that the document draws as links; the
+// display shows a pointing hand over them (its window procedure is wrapped for that, once the
+// main window has made it).
+void watchEntryLinks();
+// The link of the entry shown that holds character position of the display; -1 when none does.
+int entryLinkAt(int position);
+// The link under a point of the display's client area; -1 when there is none.
+int entryLinkAtPoint(POINT client);
+// Posted to the main window for a click on a link of the entry display (wParam: the link), so
+// that the display is replaced only once it has handled the click.
+UINT const WM_OPEN_ENTRY_LINK = WM_APP + 4;
+// Opens the English entry of a link the entry display holds: the direction switches to English
+// to Turkish and the list lands on the headword.
+void openEntryLink(int link);
 // Adds a headword (trimmed in place) to the search box history of the last ten.
 void addToHistory(char* headword);

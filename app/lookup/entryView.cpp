@@ -1,5 +1,8 @@
-// The entry display: the entry of a row, its picture, and the search box history it adds to.
+// The entry display: the entry of a headword, its picture, its links, and the search box
+// history it adds to.
 #include <windows.h>
+
+#include <richedit.h>
 
 #include <cstdio>
 
@@ -10,10 +13,12 @@
 #include "closingParagraphMark.h"
 #include "dictionary.h"
 #include "entryDocument.h"
+#include "groupEntry.h"
 #include "lookup/database.h"
 #include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
 #include "lookup/richText.h"
+#include "window/mainWndProc.h"
 #include "textCodePage.h"
 #include "trimBlanks.h"
 
@@ -21,9 +26,29 @@ namespace {
 
 constexpr int HISTORY_SIZE = 10;
 
-}  // namespace
+// The links of the entry shown: what a click on one of them opens.
+EntryLink shownLinks[GROUP_LINKS];
+int shownLinkCount = 0;
 
-void showEntry(int id) {
+void showPictureOf(const char* headword) {
+  if (!gPictures.isEnabled()) return;
+  if (currentDirection != DIRECTION_EN2TR) {
+    gPictureViewer.showPicture(nullptr, nullptr);
+    return;
+  }
+  static char line[PATH_BUFFER_SIZE];
+  std::snprintf(line, sizeof line, "Su madde icin resim gosterilmeye calisilacak: \"%s\"",
+                headword);
+  gLogger->log(line, LOG_HERE);
+  HBITMAP picture = gPictures.findPicture(headword);
+  gLogger->log(picture ? "Madde icin resim bulundu ve dolduruldu, gosterilmeye calisilacak"
+                       : "Madde icin resim bulunamadi ya da doldurulamadi",
+               LOG_HERE);
+  gPictureViewer.showPicture(picture, headword);
+}
+
+// One stored row as the display always showed it: an English headword with one entry.
+void showRowEntry(int id) {
   static Entry entry;
   static DbFailure failure;
   if (!composeEntry(id, entry, failure)) failDatabase(failure);
@@ -32,23 +57,76 @@ void showEntry(int id) {
   if (entry.translationFault[0]) gLogger->log(entry.translationFault, LOG_HERE);
   char* headword = entry.headword;  // our own copy of the row's name
   addToHistory(headword);           // from here on the headword is trimmed
-  if (gPictures.isEnabled()) {
-    if (currentDirection == DIRECTION_EN2TR) {
-      static char line[PATH_BUFFER_SIZE];
-      std::snprintf(line, sizeof line, "Su madde icin resim gosterilmeye calisilacak: \"%s\"",
-                    headword);
-      gLogger->log(line, LOG_HERE);
-      HBITMAP picture = gPictures.findPicture(headword);
-      gLogger->log(picture ? "Madde icin resim bulundu ve dolduruldu, gosterilmeye calisilacak"
-                           : "Madde icin resim bulunamadi ya da doldurulamadi",
-                   LOG_HERE);
-      gPictureViewer.showPicture(picture, headword);
-    } else {
-      gPictureViewer.showPicture(nullptr, nullptr);
-    }
-  }
+  showPictureOf(headword);
   dropClosingParagraphMark(entry.document);  // the same display; see the function
   setRichText(entryDisplay, entry.document);
+  shownLinkCount = 0;
+}
+
+WNDPROC richEditProc = nullptr;
+
+// The display with a pointing hand over the links of the entry shown.
+LRESULT CALLBACK entryDisplayProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT && shownLinkCount > 0) {
+    POINT cursor;
+    if (GetCursorPos(&cursor) && ScreenToClient(window, &cursor) && entryLinkAtPoint(cursor) >= 0) {
+      SetCursor(linkCursor);
+      return TRUE;
+    }
+  }
+  return CallWindowProcW(richEditProc, window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void showGroup(int firstId, int rows) {
+  if (currentDirection == DIRECTION_EN2TR && rows == 1) {
+    showRowEntry(firstId);
+    return;
+  }
+  static GroupEntry entry;
+  static DbFailure failure;
+  if (!composeGroupEntry(firstId, rows, entry, failure)) failDatabase(failure);
+  if (entry.fault[0]) gLogger->log(entry.fault, LOG_HERE);
+  char* headword = entry.headword;
+  addToHistory(headword);
+  showPictureOf(headword);
+  dropClosingParagraphMark(entry.document);
+  setRichText(entryDisplay, entry.document);
+  shownLinkCount = entry.linkCount;
+  for (int i = 0; i < shownLinkCount; ++i) shownLinks[i] = entry.links[i];
+}
+
+void watchEntryLinks() {
+  richEditProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      entryDisplay, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(entryDisplayProc)));
+}
+
+int entryLinkAtPoint(POINT client) {
+  if (shownLinkCount == 0) return -1;
+  // The character nearest the point: beyond the end of a line that is the line's break, so a
+  // link is found only over its own letters.
+  POINTL point = {client.x, client.y};
+  LRESULT position = SendMessageW(entryDisplay, EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&point));
+  return entryLinkAt(int(position));
+}
+
+int entryLinkAt(int position) {
+  for (int i = 0; i < shownLinkCount; ++i) {
+    if (position >= shownLinks[i].start && position < shownLinks[i].start + shownLinks[i].length) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+void openEntryLink(int link) {
+  if (link < 0 || link >= shownLinkCount) return;
+  // Our own copy: switching the direction and showing the entry replace the links.
+  static char target[LINK_TARGET_SIZE];
+  std::snprintf(target, sizeof target, "%s", shownLinks[link].target);
+  setDirection(DIRECTION_EN2TR);
+  lookUpText(target);
 }
 
 void addToHistory(char* headword) {

@@ -1,7 +1,9 @@
 // The headword list and the direction: the list box always holds a window of up to 100
-// headwords, position k showing id anchorId - anchorIndex + k.
+// headwords, each once: position k shows the group of listRows[k].rows rows from
+// listRows[k].firstId (rows equal under the table's collation stand as one headword).
 #include <windows.h>
 
+#include "headwordGroups.h"
 #include "headwordList.h"
 #include "lookup/database.h"
 #include "lookup/dictionaryControls.h"
@@ -14,23 +16,40 @@
 
 namespace {
 
-int anchorId = 0;
-int anchorIndex = 0;
+int anchorId = 0;  // a row of the group the list is centred on
 
-void addListRow(void*, const char* name) {
+struct ListRow {
+  int firstId;
+  int rows;
+};
+ListRow listRows[GROUP_PAGE_SIZE];
+int listRowCount = 0;
+
+void addListRow(void*, const char* name, int firstId, int rows) {
+  if (listRowCount == GROUP_PAGE_SIZE) return;
+  listRows[listRowCount++] = {firstId, rows};
   SendMessageW(headwordList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideFrom1254(name).c_str()));
 }
 
 void fillHeadwordList() {
   SendMessageW(headwordList, WM_SETREDRAW, FALSE, 0);
   SendMessageW(headwordList, LB_RESETCONTENT, 0, 0);
-  anchorIndex = anchorIndexFor(anchorId);
+  listRowCount = 0;
+  int anchorIndex = 0;
   static DbFailure failure;
-  if (!loadHeadwordPage(anchorId - anchorIndex, addListRow, nullptr, failure)) failDatabase(failure);
+  if (!loadGroupPage(anchorId, addListRow, nullptr, anchorIndex, failure)) failDatabase(failure);
   // Selecting by program sends no LBN_SELCHANGE: filling never changes the entry shown.
   SendMessageW(headwordList, LB_SETCURSEL, anchorIndex, 0);
   SendMessageW(headwordList, LB_SETTOPINDEX, anchorIndex, 0);
   SendMessageW(headwordList, WM_SETREDRAW, TRUE, 0);
+}
+
+// The group at the selected list position; false when nothing is selected.
+bool selectedGroup(ListRow& row) {
+  LRESULT position = SendMessageW(headwordList, LB_GETCURSEL, 0, 0);
+  if (position == LB_ERR || position >= listRowCount) return false;
+  row = listRows[position];
+  return true;
 }
 
 }  // namespace
@@ -53,7 +72,7 @@ void setDirection(int direction) {
   SetWindowTextW(entryDisplay, L"");
   currentDirection = direction;
   fillHeadwordList();
-  showEntry(1);
+  showSelectedEntry();
   scanDirectionChanged();
 }
 
@@ -95,14 +114,13 @@ void lookUpSearchText() {
 }
 
 void showSelectedEntry() {
-  LRESULT position = SendMessageW(headwordList, LB_GETCURSEL, 0, 0);
-  if (position == LB_ERR) return;
-  showEntry(anchorId + int(position) - anchorIndex);
+  ListRow row;
+  if (selectedGroup(row)) showGroup(row.firstId, row.rows);
 }
 
 void recenterOnSelection() {
-  LRESULT position = SendMessageW(headwordList, LB_GETCURSEL, 0, 0);
-  if (position == LB_ERR) return;
-  anchorId += int(position) - anchorIndex;
+  ListRow row;
+  if (!selectedGroup(row)) return;
+  anchorId = row.firstId;
   fillHeadwordList();
 }

@@ -6,6 +6,7 @@
 #include "appGlobals.h"
 #include "errors.h"
 #include "lookup/dictionaryControls.h"
+#include "lookup/dictionaryView.h"
 #include "resource.h"
 #include "window/skinGeometry.h"
 
@@ -103,8 +104,10 @@ void createMainControls() {
   SendMessageW(entryDisplay, WM_SETFONT, reinterpret_cast<WPARAM>(displayFont), FALSE);
   SendMessageW(entryDisplay, EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
   SendMessageW(entryDisplay, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(5, 5));
-  // Mouse messages reach the main window as EN_MSGFILTER; no change or selection events.
+  // Mouse messages reach the main window as EN_MSGFILTER (a click on a link too); no change or
+  // selection events.
   SendMessageW(entryDisplay, EM_SETEVENTMASK, 0, ENM_MOUSEEVENTS);
+  watchEntryLinks();
 
   headwordList = createChild(
       WS_EX_CLIENTEDGE, L"LISTBOX",

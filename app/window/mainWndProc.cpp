@@ -2,6 +2,7 @@
 
 #include <richedit.h>
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <cstring>
 #include <string>
@@ -123,12 +124,20 @@ bool msgSetCursor(HWND window) {
 }
 
 void msgNotify(const NMHDR* header) {
-  if (header->hwndFrom != entryDisplay || header->code != EN_MSGFILTER) return;
+  if (header->hwndFrom != entryDisplay) return;
+  if (header->code != EN_MSGFILTER) return;
   const MSGFILTER* filter = reinterpret_cast<const MSGFILTER*>(header);
   if (filter->msg != WM_LBUTTONUP) return;
   CHARRANGE selection = {0, 0};
   SendMessageW(entryDisplay, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
-  if (selection.cpMin == selection.cpMax) return;
+  if (selection.cpMin == selection.cpMax) {
+    // A click, not a selection: on a link it opens the link's entry once the display is done
+    // with the click.
+    POINT at = {GET_X_LPARAM(filter->lParam), GET_Y_LPARAM(filter->lParam)};
+    int link = entryLinkAtPoint(at);
+    if (link >= 0) PostMessageW(mainWindow, WM_OPEN_ENTRY_LINK, WPARAM(link), 0);
+    return;
+  }
   POINT cursor;
   GetCursorPos(&cursor);
   openPopup(contextMenu, TPM_LEFTALIGN | TPM_TOPALIGN, cursor);
@@ -268,6 +277,9 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_STEMMERS_LOADED:
       acceptLoadedStemmers(lParam);
+      return 0;
+    case WM_OPEN_ENTRY_LINK:
+      openEntryLink(int(wParam));
       return 0;
     case WM_SCAN_INDEX_BUILT:
       acceptBuiltScanIndex(lParam);

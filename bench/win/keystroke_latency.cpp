@@ -1,5 +1,5 @@
 // Start-up and keystroke latency of the real lugatix.exe under Wine, measured from outside as
-// a user would feel it:
+// a user would feel it, in both directions:
 //   keystroke_latency PROGRAM_FOLDER
 // Start-up: from process creation to the main window shown with its list filled.
 // Keystroke: from a key sent through the system's input to the display holding the entry of
@@ -30,6 +30,36 @@ void sendCharacter(wchar_t character) {
   SendInput(2, inputs, sizeof(INPUT));
 }
 
+// The text as the search box gives it to the probe: code page 1254.
+std::string cp1254Of(const std::wstring& text) {
+  char bytes[256] = "";
+  WideCharToMultiByte(1254, 0, text.c_str(), -1, bytes, sizeof bytes, nullptr, nullptr);
+  return bytes;
+}
+
+// Types each word letter by letter into an emptied search box; each key's time to the box
+// showing the new text is added to keystrokes.
+void typeWords(const MainWindowProbe& probe, const std::vector<std::wstring>& words,
+               std::vector<double>& keystrokes) {
+  for (const std::wstring& word : words) {
+    SendMessageW(probe.searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    for (size_t typed = 1; typed <= word.size(); ++typed) {
+      std::string expected = cp1254Of(word.substr(0, typed));
+      auto keyStart = std::chrono::steady_clock::now();
+      sendCharacter(word[typed - 1]);
+      // The box shows the new text only once the key's handling, lookup included, is over.
+      waitUntil([&] { return controlText(probe.searchBox) == expected; }, 5000);
+      keystrokes.push_back(millisecondsSince(keyStart));
+    }
+  }
+}
+
+void report(const char* what, const std::vector<double>& keystrokes) {
+  std::printf("%s keystroke to display (%zu keys): median %.1f ms, p95 %.1f ms, max %.1f ms\n",
+              what, keystrokes.size(), percentile(keystrokes, 0.5), percentile(keystrokes, 0.95),
+              percentile(keystrokes, 1.0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,11 +69,15 @@ int main(int argc, char** argv) {
   }
   std::string folder = argv[1];
   std::vector<double> startups;
-  std::vector<double> keystrokes;
-  // Words typed letter by letter; every prefix is one keystroke of a real search.
-  const std::vector<std::string> words = {"computer", "transistor", "network", "voltage",
-                                          "memory",   "database",   "keyboard", "printer",
-                                          "software", "frequency",  "circuit",  "algorithm"};
+  std::vector<double> english, turkish;
+  // Words typed letter by letter; every prefix is one keystroke of a real search. The Turkish
+  // ones include the headwords with the most rows.
+  const std::vector<std::wstring> englishWords = {
+      L"computer", L"transistor", L"network", L"voltage",   L"memory",  L"database",
+      L"keyboard", L"printer",    L"software", L"frequency", L"circuit", L"algorithm"};
+  const std::vector<std::wstring> turkishWords = {
+      L"sert",   L"bozmak",  L"uygun",  L"açık",   L"devre", L"gerilim",
+      L"bellek", L"yazıcı",  L"ağ",     L"sıklık", L"ölçü",  L"bilgisayar"};
   writePlainRunSettings();  // no icon, no browser entries: the window alone
   for (int run = 0; run < 3; ++run) {
     Child program;
@@ -54,17 +88,12 @@ int main(int argc, char** argv) {
     startups.push_back(millisecondsSince(start));
     bringToFront(probe);
     Sleep(500);
-    for (const std::string& word : words) {
-      SendMessageW(probe.searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
-      for (size_t typed = 1; typed <= word.size(); ++typed) {
-        std::string expected = word.substr(0, typed);
-        auto keyStart = std::chrono::steady_clock::now();
-        sendCharacter(wchar_t(word[typed - 1]));
-        // The box shows the new text only once the key's handling, lookup included, is over.
-        waitUntil([&] { return controlText(probe.searchBox) == expected; }, 5000);
-        keystrokes.push_back(millisecondsSince(keyStart));
-      }
-    }
+    typeWords(probe, englishWords, english);
+    SendMessageW(probe.tr2enButton, BM_CLICK, 0, 0);
+    SetFocus(nullptr);
+    bringToFront(probe);
+    Sleep(200);
+    typeWords(probe, turkishWords, turkish);
     PostMessageA(probe.main, WM_CLOSE, 0, 0);
     waitForChildEnd(program, 20000);
   }
@@ -72,8 +101,10 @@ int main(int argc, char** argv) {
   std::printf("ANSI code page %u\n", GetACP());
   std::printf("start-up to window (%zu runs): median %.0f ms, max %.0f ms\n", startups.size(),
               percentile(startups, 0.5), percentile(startups, 1.0));
-  std::printf("keystroke to display (%zu keys): median %.1f ms, p95 %.1f ms, max %.1f ms\n",
-              keystrokes.size(), percentile(keystrokes, 0.5), percentile(keystrokes, 0.95),
-              percentile(keystrokes, 1.0));
+  report("en2tr", english);
+  report("tr2en", turkish);
+  std::vector<double> all = english;
+  all.insert(all.end(), turkish.begin(), turkish.end());
+  report("both", all);
   return 0;
 }

@@ -13,12 +13,16 @@
 
 namespace {
 
-// The text a rich edit control shows for a composed document: control words dropped, \par a
-// line break (one character), \tab a tab, escaped characters as themselves.
+// The text a rich edit control shows for a composed document: control words and the colour
+// table dropped, \par a line break (one character), \tab a tab, escaped characters as themselves.
 std::string displayedText(const char* rtf) {
   std::string shown;
   for (const char* p = rtf; *p;) {
-    if (*p == '{' || *p == '}') {
+    if (std::strncmp(p, "{\\colortbl", 10) == 0) {
+      p = std::strchr(p, '}');
+      if (!p) break;
+      ++p;
+    } else if (*p == '{' || *p == '}') {
       ++p;
     } else if (*p == '\\' && (p[1] == '\\' || p[1] == '{' || p[1] == '}')) {
       shown += p[1];
@@ -50,7 +54,7 @@ class GroupEntryTest : public testing::Test {
          {"stern", "1. (den.) k\xfd\xe7\\par 2. sert, haşin"},
          {"rigid", "1. (mak.) sert, rijit\\par 2. katı"},
          {"severe", "1. \xfe" "iddetli\\par 2. ciddi\\par 3. a\xfe\xfdr\xfd\\par 4. sert"},
-         {"bound", "/b/\\par 1. sekmek"},
+         {"bound", "/b\\u618?/\\par 1. sekmek"},
          {"bound", "1. ba\xf0l\xfd, kay\xfdtl\xfd"},
          {"Bound", "1. s\xfdn\xfdr"}},
         {{"sert", "acerb"}, {"sert", "hard"}, {"sert", "severe"}, {"sert", "stern"},
@@ -105,6 +109,9 @@ TEST_F(GroupEntryTest, LinksCoverTheShownEnglishWords) {
     EXPECT_EQ(link.target, shown.substr(std::size_t(link.start), std::size_t(link.length)));
     EXPECT_EQ(std::to_string(i + 1) + ". ", shown.substr(std::size_t(link.start) - 3, 3));
   }
+  // Drawn as links: underlined, in the colour table's link colour.
+  EXPECT_NE(nullptr, std::strstr(entry.document, "{\\colortbl ;\\red0\\green70\\blue180;}"));
+  EXPECT_NE(nullptr, std::strstr(entry.document, "\\cf1\\ul rigid\\ulnone\\cf0 "));
 }
 
 TEST_F(GroupEntryTest, ItemsCarryTheirFieldLabelAndGist) {
@@ -129,8 +136,10 @@ TEST_F(GroupEntryTest, EnglishHomographsAreNumberedBlocksOfOneEntry) {
   compose(DIRECTION_EN2TR, "bound");
   EXPECT_EQ(3, entry.translations);
   EXPECT_EQ(0, entry.linkCount);
-  EXPECT_EQ("\nbound\n\n1.\n/b/\n1. sekmek\n\n2.\n1. ba\xf0l\xfd, kay\xfdtl\xfd\n\n3.\n1. s\xfdn\xfdr\n",
+  EXPECT_EQ("\nbound\n\n1.\n/b?/\n1. sekmek\n\n2.\n1. ba\xf0l\xfd, kay\xfdtl\xfd\n\n3.\n1. s\xfdn\xfdr\n",
             displayedText(entry.document));
+  // Each block as the stored row gives it: a pronunciation keeps its Unicode letters.
+  EXPECT_NE(nullptr, std::strstr(entry.document, "/b\\u618?/\\par 1. sekmek"));
 }
 
 TEST_F(GroupEntryTest, OneEnglishRowIsComposedAsBefore) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -88,7 +89,27 @@ TEST_F(ScanIndexTest, ANameEndsAtItsFirstZeroByteAndAnEmptyNameIsOneToo) {
   for (const char* text : {"ab", "cab", "a"}) {
     EXPECT_EQ(rowByRowMatches(DIRECTION_EN2TR, text), indexMatches(index, text)) << text;
   }
-  EXPECT_EQ(3000u, indexMatches(index, "").size());  // every headword, the empty one too
+  // Every headword, the empty one too.
+  EXPECT_EQ(rowByRowMatches(DIRECTION_EN2TR, ""), indexMatches(index, ""));
+  std::vector<std::string> all = indexMatches(index, "");
+  EXPECT_NE(all.end(), std::find(all.begin(), all.end(), std::string()));
+}
+
+TEST(ScanIndexGroups, RowsOfOneHeadwordAreOneMatch) {
+  // Homographs, and the rows of a Turkish word with several translations, side by side.
+  std::string path = fixturePath("scan-groups.db");
+  writeFixtureDictionary(path, {{"bound", "1"}, {"Bound", "2"}, {"bound", "3"}, {"bounds", "4"},
+                                {"unbound", "5"}},
+                         {{"sert", "hard"}, {"sert", "harsh"}, {"Sert", "stiff"}, {"serte", "x"},
+                          {"tersert", "y"}});
+  DbFailure failure;
+  ASSERT_TRUE(openDictionaryFile(path.c_str(), path.c_str(), failure)) << failure.text;
+  ScanIndex english, turkish;
+  ASSERT_TRUE(buildScanIndex(dictionaryDb, DIRECTION_EN2TR, english, failure)) << failure.text;
+  ASSERT_TRUE(buildScanIndex(dictionaryDb, DIRECTION_TR2EN, turkish, failure)) << failure.text;
+  EXPECT_EQ((std::vector<std::string>{"bound", "bounds", "unbound"}), indexMatches(english, "bound"));
+  EXPECT_EQ((std::vector<std::string>{"sert", "serte", "tersert"}), indexMatches(turkish, "ert"));
+  closeDictionary();
 }
 
 TEST_F(ScanIndexTest, TheMatchesCopiedOutAreTheNamesFoundInOrderEachEndedByAZero) {

@@ -5,5 +5,6 @@
 #include <string>
 #include <vector>
 
-// The open dictionary's headwords of direction that contain text, in id order.
+// The open dictionary's headwords of direction that contain text, in id order, each once: a row
+// equal to the row before it under the collation adds nothing.
 std::vector<std::string> rowByRowMatches(int direction, const std::string& text);

@@ -67,11 +67,13 @@ TEST_F(ScanTest, ListsEveryHeadwordContainingTheTextInIdOrder) {
     std::vector<std::string> matches;
   };
   const Case cases[] = {
-      {true, "ab", {"AB", "abc", "cab", "Cab", "tABle"}},
-      {true, "C++", {"C--", "C 1", "c.-"}},  // equal names keep the order they were written in
-      {true, "ilik", {"ILIK", "ilik"}},
+      // Names equal under the collation are one headword, shown by its first row's name.
+      {true, "ab", {"AB", "abc", "cab", "tABle"}},
+      {true, "C++", {"C--"}},
+      {true, "ilik", {"ILIK"}},
       {true, "ılık", {"x-l k"}},
-      {false, "ılık", {"ILIK", "ılık"}},
+      {false, "ılık", {"ILIK"}},
+      {false, "ili", {"ilik"}},
       {true, "abcd", {}},
       {true, "tABle", {"tABle"}},
   };
@@ -92,7 +94,7 @@ TEST_F(ScanTest, APickShowsTheHeadwordInTheMainWindowAndTheDialogStays) {
   ASSERT_TRUE(dialog);
   HWND results = GetDlgItem(dialog, 1004);
   int rowHeight = int(SendMessageW(results, LB_GETITEMHEIGHT, 0, 0));
-  clickAt(clientToScreen(results, 20, rowHeight * 4 + rowHeight / 2));  // "tABle"
+  clickAt(clientToScreen(results, 20, rowHeight * 3 + rowHeight / 2));  // "tABle"
   EXPECT_TRUE(waitUntil([&] { return controlText(probe.searchBox) == "tABle"; }, 5000))
       << controlText(probe.searchBox);
   EXPECT_NE(std::string::npos, controlText(probe.display).find("masa"));
