@@ -181,8 +181,9 @@ void addGroupToPage(void* context, const char* name, int firstId, int rows) {
   addToPage(&groups->page, name);
 }
 
-// The same keystroke with each headword once: the prefix lookup, the page of 100 groups around
-// the anchor (both directions of the list's reading), and the group's entry.
+// The same keystroke with each headword once, as the program now runs it: in one read
+// transaction, the prefix lookup, the page of 100 groups around the anchor (both directions of
+// the list's reading), and the group's entry.
 void groupedKeystroke(benchmark::State& state, std::string path, int direction) {
   if (!openOrReport(path, state)) return;
   currentDirection = direction;
@@ -196,11 +197,13 @@ void groupedKeystroke(benchmark::State& state, std::string path, int direction) 
     DbFailure failure;
     int anchorId = 1;
     int anchorIndex = 0;
-    bool ok = findAnchorId(texts[next++ % texts.size()].c_str(), anchorId, failure);
+    const char* typed = texts[next++ % texts.size()].c_str();
+    bool ok = startReading(failure) && findAnchorId(typed, anchorId, failure);
     groups.page.count = 0;
     ok = ok && loadGroupPage(anchorId, addGroupToPage, &groups, anchorIndex, failure);
     ok = ok && anchorIndex < groups.page.count &&
          composeGroupEntry(groups.firstIds[anchorIndex], groups.rows[anchorIndex], entry, failure);
+    ok = ok && finishReading(failure);
     if (!ok) {
       state.SkipWithError(failure.text);
       break;

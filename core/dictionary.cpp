@@ -147,7 +147,34 @@ bool finishKeptStatement(sqlite3_stmt* statement, int lastStep, DbFailure& failu
   return !stepFailed;
 }
 
+namespace {
+
+int readingDepth = 0;
+
+// Runs BEGIN or COMMIT as a kept statement.
+bool runKept(const char* statementText, DbFailure& failure) {
+  sqlite3_stmt* statement = keptStatement(statementText, failure);
+  if (!statement) return false;
+  int step = sqlite3_step(statement);
+  return finishKeptStatement(statement, step, failure);
+}
+
+}  // namespace
+
+bool startReading(DbFailure& failure) {
+  if (readingDepth++ > 0) return true;
+  if (runKept("BEGIN", failure)) return true;
+  readingDepth = 0;
+  return false;
+}
+
+bool finishReading(DbFailure& failure) {
+  if (readingDepth == 0 || --readingDepth > 0) return true;
+  return runKept("COMMIT", failure);
+}
+
 void closeDictionary() {
+  readingDepth = 0;
   finalizeKeptStatements();
   sqlite3_close(dictionaryDb);
   dictionaryDb = nullptr;

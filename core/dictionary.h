@@ -45,6 +45,12 @@ sqlite3_stmt* keptStatement(const char* statementText, DbFailure& failure, bool 
 // with the connection's reason and gives false.
 bool finishKeptStatement(sqlite3_stmt* statement, int lastStep, DbFailure& failure);
 
+// One read transaction around the statements of a look-up (prefix, list, entry): the file is
+// locked and checked for changes once instead of at every statement. Calls nest; the outermost
+// pair begins and ends the transaction. False, with failure filled, when it cannot.
+bool startReading(DbFailure& failure);
+bool finishReading(DbFailure& failure);
+
 // Runs a statement of one text column through sqlite3_exec, calling onName(context, text) for
 // each row in the order received; a failure gives "Database hatası! : <SQLite's text>".
 bool forEachName(const char* statementText, void (*onName)(void* context, const char* name),

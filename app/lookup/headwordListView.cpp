@@ -44,6 +44,18 @@ void fillHeadwordList() {
   SendMessageW(headwordList, WM_SETREDRAW, TRUE, 0);
 }
 
+// A look-up's statements in one read of the file (startReading); a failure is fatal, as for
+// every statement.
+void startLookUp() {
+  static DbFailure failure;
+  if (!startReading(failure)) failDatabase(failure);
+}
+
+void finishLookUp() {
+  static DbFailure failure;
+  if (!finishReading(failure)) failDatabase(failure);
+}
+
 // The group at the selected list position; false when nothing is selected.
 bool selectedGroup(ListRow& row) {
   LRESULT position = SendMessageW(headwordList, LB_GETCURSEL, 0, 0);
@@ -71,8 +83,10 @@ void setDirection(int direction) {
   SetWindowTextW(searchBox, L"");
   SetWindowTextW(entryDisplay, L"");
   currentDirection = direction;
+  startLookUp();
   fillHeadwordList();
   showSelectedEntry();
+  finishLookUp();
   scanDirectionChanged();
 }
 
@@ -108,19 +122,26 @@ void lookUpSearchText() {
   static char typed[SEARCH_TEXT_SIZE];
   cp1254FromWide(shown, typed, SEARCH_TEXT_SIZE);
   static DbFailure failure;
+  startLookUp();
   if (!findAnchorId(typed, anchorId, failure)) failDatabase(failure);
   fillHeadwordList();
   showSelectedEntry();
+  finishLookUp();
 }
 
 void showSelectedEntry() {
   ListRow row;
-  if (selectedGroup(row)) showGroup(row.firstId, row.rows);
+  if (!selectedGroup(row)) return;
+  startLookUp();
+  showGroup(row.firstId, row.rows);
+  finishLookUp();
 }
 
 void recenterOnSelection() {
   ListRow row;
   if (!selectedGroup(row)) return;
   anchorId = row.firstId;
+  startLookUp();
   fillHeadwordList();
+  finishLookUp();
 }

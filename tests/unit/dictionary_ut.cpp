@@ -1,6 +1,7 @@
 #include "dictionary.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -77,4 +78,40 @@ TEST(CurrentTable, IsEn2trOnlyForDirectionOne) {
     EXPECT_STREQ(c.second, currentTable()) << c.first;
   }
   currentDirection = 0;
+}
+
+TEST(StartReading, HoldsOneReadOfTheFileUntilTheOutermostFinish) {
+  std::string path = fixturePath("reading.db");
+  writeFixtureDictionary(path, {{"able", "yetenekli"}}, {{"kalem", "pen"}});
+  DbFailure failure;
+  ASSERT_TRUE(openDictionaryFile(path.c_str(), path.c_str(), failure)) << failure.text;
+  // Whether another connection can write now: not while a read holds the file.
+  auto canWrite = [&] {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &other));
+    bool wrote = sqlite3_exec(other, "UPDATE en2tr SET desc = desc WHERE id = 1", nullptr, nullptr, nullptr) ==
+                 SQLITE_OK;
+    sqlite3_close(other);
+    return wrote;
+  };
+  auto readRow = [&] {
+    sqlite3_stmt* statement = keptStatement("SELECT name FROM en2tr WHERE id = 1", failure);
+    ASSERT_NE(nullptr, statement) << failure.text;
+    int step = sqlite3_step(statement);
+    EXPECT_EQ(SQLITE_ROW, step);
+    EXPECT_TRUE(finishKeptStatement(statement, step, failure)) << failure.text;
+  };
+  readRow();
+  EXPECT_TRUE(canWrite()) << "a statement alone keeps no read open";
+  ASSERT_TRUE(startReading(failure)) << failure.text;
+  ASSERT_TRUE(startReading(failure)) << failure.text;
+  readRow();
+  EXPECT_FALSE(canWrite());
+  ASSERT_TRUE(finishReading(failure)) << failure.text;
+  readRow();
+  EXPECT_FALSE(canWrite()) << "the inner finish ends nothing";
+  ASSERT_TRUE(finishReading(failure)) << failure.text;
+  EXPECT_TRUE(canWrite());
+  EXPECT_TRUE(finishReading(failure)) << "one finish too many changes nothing";
+  closeDictionary();
 }
