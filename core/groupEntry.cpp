@@ -520,7 +520,8 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
       writeText(w, t.signals.label);
     }
     if (t.gist[0]) {
-      writeControl(w, "\\par\\tab ", 2);
+      // The gist as an indented paragraph, its wrapped lines indented too.
+      writeControl(w, "\\par\\li240 ", 1);
       for (const char* p = t.gist; *p; ++p) {
         if (*p == '\1') {
           writeControl(w, "\\b ");
@@ -531,7 +532,7 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
         }
       }
     }
-    writeControl(w, "\\par ", 1);
+    writeControl(w, "\\par\\li0 ", 1);
   }
   entry.translations = shown;
   return true;

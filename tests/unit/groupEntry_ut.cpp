@@ -118,15 +118,17 @@ TEST_F(GroupEntryTest, ItemsCarryTheirFieldLabelAndGist) {
   compose(DIRECTION_TR2EN, "sert");
   std::string shown = displayedText(entry.document);
   const char* expectedLines[] = {
-      "2. hard\n\t1. kat\xfd, sert, pek; 2. g\xfc\xe7, zor\n",
-      "1. rigid (mak.)\n\t1. (mak.) sert, rijit; 2. katı\n",
-      "4. stern\n\t1. (den.) k\xfd\xe7; 2. sert, haşin\n",
-      "5. severe\n\t1. \xfe" "iddetli; 2. ciddi; 4. sert\n",
+      "2. hard\n1. kat\xfd, sert, pek; 2. g\xfc\xe7, zor\n",
+      "1. rigid (mak.)\n1. (mak.) sert, rijit; 2. katı\n",
+      "4. stern\n1. (den.) k\xfd\xe7; 2. sert, haşin\n",
+      "5. severe\n1. \xfe" "iddetli; 2. ciddi; 4. sert\n",
       "6. ungiven\n",
   };
   for (const char* line : expectedLines) {
     EXPECT_NE(std::string::npos, shown.find(line)) << line << "\n" << shown;
   }
+  // The gist is a paragraph of its own, indented.
+  EXPECT_NE(nullptr, std::strstr(entry.document, "\\par\\li240 1. (den.) k\xfd\xe7; "));
   // The sense that holds the Turkish word is bold.
   EXPECT_NE(nullptr, std::strstr(entry.document, "\\b 1. kat\xfd, sert, pek\\b0 "));
   EXPECT_NE(nullptr, std::strstr(entry.document, "\\b 4. sert\\b0 "));
