@@ -1,6 +1,7 @@
 #include "repair/senseRepair.h"
 
 #include "repair/cutWords.h"
+#include "repair/fieldLabels.h"
 #include "repair/letterMarks.h"
 #include "repair/usageLabels.h"
 
@@ -14,6 +15,7 @@ const char* const REPAIR_NAMES[REPAIR_CLASSES] = {
     "tr2en rows from translations inside labelled or mixed parts",
     "tr2en rows from the translations of idioms and derived words inside entries",
     "en2tr headwords made of idioms inside entries (text: translations, (bak.) entry)",
+    "field labels put in the one set ((t\xFD" "b.) -> (t\xFDp), (geom.) -> (mat.), ...)",
 };
 
 void noteRepair(RepairLog& log, RepairClass repair, const std::string& item) {
@@ -31,6 +33,11 @@ void repairSenseLine(std::string& line, const std::string& headword,
   int marked = markUsageLabels(line, &lexicon);
   for (int i = 0; i < marked; ++i) {
     noteRepair(log, REPAIR_USAGE_LABELS, headword + ": " + before + " -> " + line);
+  }
+  before = line;
+  int unified = unifyFieldLabels(line);
+  for (int i = 0; i < unified; ++i) {
+    noteRepair(log, REPAIR_FIELD_LABELS, headword + ": " + before + " -> " + line);
   }
   repairs.clear();
   correctSpellings(line, lexicon, counts, &repairs);

@@ -1,5 +1,5 @@
 // The repairs of one FreeDict sense line, in the order they must run: cut words first (a
-// label glued to a word is no usage label), then usage labels, then spellings.
+// label glued to a word is no usage label), then usage labels, field labels, then spellings.
 #pragma once
 
 #include <set>
@@ -19,6 +19,7 @@ enum RepairClass {
   REPAIR_INNER_TRANSLATIONS,  // tr2en rows from translations inside longer parts
   REPAIR_IDIOM_TRANSLATIONS,  // tr2en rows from the translations of idioms and derived words
   REPAIR_IDIOM_HEADWORDS,     // en2tr headwords made of the idioms inside entries
+  REPAIR_FIELD_LABELS,        // field labels put in the one set
   REPAIR_CLASSES
 };
 
