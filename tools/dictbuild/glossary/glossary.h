@@ -68,10 +68,10 @@ void selectSenses(Glossary& glossary,
 // text of several words stays as it is.
 std::string asInfinitive(const std::string& utf8, WordStemmer& turkish);
 
-// Reads every catalogue (.mo, .po) of each source's folder under cache; a source whose folder is
-// missing is an error: the cache is made by scripts/fetch-glossary-sources.sh. With a Turkish
-// stemmer, commands' verbs become infinitives, and commands of several words ending in a verb
-// are left out.
+// Reads every catalogue (.mo, .po, CLDR's tr.xml with the en.xml beside it) of each source's
+// folder under cache; a source whose folder is missing is an error: the cache is made by
+// scripts/fetch-glossary-sources.sh. With a Turkish stemmer, commands' verbs become infinitives,
+// and commands of several words ending in a verb are left out.
 bool readGlossary(const std::string& cache, Glossary& glossary, std::string& error,
                   WordStemmer* turkish = nullptr);
 
