@@ -23,7 +23,8 @@ rm -rf build/glossary-licenses && mkdir -p build/glossary-licenses
 {
   printf 'Teknik terimler sözlüğü / Technical glossary\r\n\r\n'
   printf 'The technical glossary of dict.db is made from the Turkish translations of these\r\n'
-  printf 'programs, as Debian packages them; each package'"'"'s copyright file lies beside this one.\r\n\r\n'
+  printf 'programs and of CLDR'"'"'s unit names, as Debian packages them; each package'"'"'s copyright\r\n'
+  printf 'file lies beside this one (GCC'"'"'s locales carry the copyright file of gcc-12-base).\r\n\r\n'
   for folder in build/glossary/*/; do
     [ -f "$folder/copyright" ] || continue
     package="$(basename "$folder")"
