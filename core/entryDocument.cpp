@@ -76,13 +76,12 @@ void closeEntryDocument(char* document, std::size_t capacity) {
 
 namespace {
 
-constexpr int FINDINGS_SIZE = 200;
 
 // Adds one finding to a list of them, separated by commas; a full list stays as it is.
-void addFinding(char (&findings)[FINDINGS_SIZE], const char* format, ...)
+void addFinding(char (&findings)[ENTRY_FINDINGS_SIZE], const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
-void addFinding(char (&findings)[FINDINGS_SIZE], const char* format, ...) {
+void addFinding(char (&findings)[ENTRY_FINDINGS_SIZE], const char* format, ...) {
   std::size_t used = std::strlen(findings);
   if (used) used += std::snprintf(findings + used, sizeof findings - used, ", ");
   if (used >= sizeof findings) return;
@@ -92,11 +91,42 @@ void addFinding(char (&findings)[FINDINGS_SIZE], const char* format, ...) {
   va_end(args);
 }
 
-// The entry text of a stored desc value in column of statement. A value that is missing, cut
-// or no RTF fragment is described in findings; false (and an empty text) when the text cannot
-// go into the document.
+
+// The English entry whose headword equals the translation text; silent when there is none.
+// The text is bound, not quoted into the statement: translations may hold apostrophes.
+bool appendEnglishEntry(const char* translation, Entry& entry, DbFailure& failure) {
+  static const char STATEMENT[] = "SELECT desc FROM en2tr WHERE name=?";
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare(dictionaryDb, STATEMENT, -1, &statement, nullptr) != SQLITE_OK) {
+    formatFailure(failure, "Database hatası! : SQL statement hazirlanamadi %s\n", STATEMENT);
+    return false;
+  }
+  sqlite3_bind_text(statement, 1, translation, int(std::strlen(translation)), SQLITE_STATIC);
+  int stepped = sqlite3_step(statement);
+  if (stepped == SQLITE_ROW) {
+    static char englishText[ENTRY_TEXT_SIZE];
+    std::memset(englishText, 0, sizeof englishText);
+    char findings[ENTRY_FINDINGS_SIZE] = "";
+    bool fits = readStoredEntryText(statement, 0, englishText, findings);
+    if (findings[0]) {
+      std::snprintf(entry.translationFault, sizeof entry.translationFault,
+                    "Bozuk madde en2tr \"%.100s\": %s", translation, findings);
+    }
+    if (fits) appendTranslationEntry(englishText, entry.document, sizeof entry.document);
+  }
+  // A failed step is silent (finalize then repeats its error); any other finalize error is not.
+  bool stepFailed = stepped != SQLITE_ROW && stepped != SQLITE_DONE;
+  if (sqlite3_finalize(statement) != SQLITE_OK && !stepFailed) {
+    formatFailure(failure, "Database hatası! : SQL statement finalize edilemedi %s\n", STATEMENT);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool readStoredEntryText(sqlite3_stmt* statement, int column, char (&text)[ENTRY_TEXT_SIZE],
-                         char (&findings)[FINDINGS_SIZE]) {
+                         char (&findings)[ENTRY_FINDINGS_SIZE]) {
   // The type first: reading the value may convert it.
   int type = sqlite3_column_type(statement, column);
   const void* desc = sqlite3_column_blob(statement, column);
@@ -117,39 +147,6 @@ bool readStoredEntryText(sqlite3_stmt* statement, int column, char (&text)[ENTRY
   return true;
 }
 
-// The English entry whose headword equals the translation text; silent when there is none.
-// The text is bound, not quoted into the statement: translations may hold apostrophes.
-bool appendEnglishEntry(const char* translation, Entry& entry, DbFailure& failure) {
-  static const char STATEMENT[] = "SELECT desc FROM en2tr WHERE name=?";
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare(dictionaryDb, STATEMENT, -1, &statement, nullptr) != SQLITE_OK) {
-    formatFailure(failure, "Database hatası! : SQL statement hazirlanamadi %s\n", STATEMENT);
-    return false;
-  }
-  sqlite3_bind_text(statement, 1, translation, int(std::strlen(translation)), SQLITE_STATIC);
-  int stepped = sqlite3_step(statement);
-  if (stepped == SQLITE_ROW) {
-    static char englishText[ENTRY_TEXT_SIZE];
-    std::memset(englishText, 0, sizeof englishText);
-    char findings[FINDINGS_SIZE] = "";
-    bool fits = readStoredEntryText(statement, 0, englishText, findings);
-    if (findings[0]) {
-      std::snprintf(entry.translationFault, sizeof entry.translationFault,
-                    "Bozuk madde en2tr \"%.100s\": %s", translation, findings);
-    }
-    if (fits) appendTranslationEntry(englishText, entry.document, sizeof entry.document);
-  }
-  // A failed step is silent (finalize then repeats its error); any other finalize error is not.
-  bool stepFailed = stepped != SQLITE_ROW && stepped != SQLITE_DONE;
-  if (sqlite3_finalize(statement) != SQLITE_OK && !stepFailed) {
-    formatFailure(failure, "Database hatası! : SQL statement finalize edilemedi %s\n", STATEMENT);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool composeEntry(int id, Entry& entry, DbFailure& failure) {
   char statementText[200];
   std::snprintf(statementText, sizeof statementText, "SELECT name,desc FROM %s WHERE id=%d",
@@ -166,7 +163,7 @@ bool composeEntry(int id, Entry& entry, DbFailure& failure) {
   }
   entry.fault[0] = '\0';
   entry.translationFault[0] = '\0';
-  char findings[FINDINGS_SIZE] = "";
+  char findings[ENTRY_FINDINGS_SIZE] = "";
   int nameType = sqlite3_column_type(statement, 0);  // before the value is read as text
   if (nameType == SQLITE_NULL) {
     addFinding(findings, "adi NULL");

@@ -26,6 +26,16 @@ struct Entry {
 // ENTRY_TEXT_SIZE - 1 bytes.
 int readEntryText(const void* desc, int bytes, char (&text)[ENTRY_TEXT_SIZE]);
 
+// What is wrong with a stored text, as a list of findings ("metni NULL", "metni RTF degil
+// (kontrol bayti)", ...).
+constexpr int ENTRY_FINDINGS_SIZE = 200;
+
+// The entry text of a stored desc value in column of statement. A value that is missing, cut
+// or no RTF fragment is described in findings; false (and an empty text) when the text cannot
+// go into the document.
+bool readStoredEntryText(sqlite3_stmt* statement, int column, char (&text)[ENTRY_TEXT_SIZE],
+                         char (&findings)[ENTRY_FINDINGS_SIZE]);
+
 // The enciphered desc value of an entry text: the ciphertext and one trailing zero byte.
 // out must hold length + 1 bytes.
 void writeEntryText(const char* text, int length, unsigned char* out);

@@ -354,25 +354,10 @@ void noteFault(GroupEntry& entry, const char* table, int id) {
   }
 }
 
-// The plain text of a stored desc value; false when it is missing or no entry text.
-bool readPlain(sqlite3_stmt* statement, int column, char (&plain)[ENTRY_TEXT_SIZE]) {
-  static char text[ENTRY_TEXT_SIZE];
-  int bytes = sqlite3_column_bytes(statement, column);
-  const void* desc = sqlite3_column_blob(statement, column);
-  if (!desc || bytes < 2) return false;
-  readEntryText(desc, bytes, text);
-  entryPlainText(text, plain, sizeof plain);
-  return true;
-}
-
-// The stored RTF fragment of a desc value, deciphered; false when it is missing or cannot stand
-// in the document as it is.
-bool readFragment(sqlite3_stmt* statement, int column, char (&fragment)[ENTRY_TEXT_SIZE]) {
-  int bytes = sqlite3_column_bytes(statement, column);
-  const void* desc = sqlite3_column_blob(statement, column);
-  if (!desc || bytes < 2) return false;
-  int length = readEntryText(desc, bytes, fragment);
-  return !entryTextFault(fragment, length);
+// A stored desc value that can stand in the document whole: nothing missing, cut or broken.
+bool readSoundText(sqlite3_stmt* statement, int column, char (&text)[ENTRY_TEXT_SIZE]) {
+  char findings[ENTRY_FINDINGS_SIZE] = "";
+  return readStoredEntryText(statement, column, text, findings) && !findings[0];
 }
 
 constexpr int MAX_GROUP_ROWS = 512;
@@ -424,6 +409,7 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
                          DbFailure& failure) {
   static Translation translations[MAX_GROUP_ROWS];
   static char plain[ENTRY_TEXT_SIZE];
+  static char fragment[ENTRY_TEXT_SIZE];
   static char homographTexts[MAX_HOMOGRAPHS][ENTRY_TEXT_SIZE];
   const char* texts[MAX_HOMOGRAPHS];
   for (int h = 0; h < MAX_HOMOGRAPHS; ++h) texts[h] = homographTexts[h];
@@ -442,7 +428,9 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
       std::snprintf(entry.headword, sizeof entry.headword, "%s",
                     name ? reinterpret_cast<const char*>(name) : "");
     }
-    if (!readPlain(rows, 2, plain) || !plain[0] || std::strlen(plain) >= LINK_TARGET_SIZE) {
+    plain[0] = '\0';
+    if (readSoundText(rows, 2, fragment)) entryPlainText(fragment, plain, sizeof plain);
+    if (!plain[0] || std::strlen(plain) >= LINK_TARGET_SIZE) {
       noteFault(entry, "tr2en", id);
       continue;
     }
@@ -455,7 +443,15 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
     int homographs = 0;
     int englishStep;
     while ((englishStep = sqlite3_step(english)) == SQLITE_ROW && homographs < MAX_HOMOGRAPHS) {
-      if (readPlain(english, 0, homographTexts[homographs])) ++homographs;
+      char findings[ENTRY_FINDINGS_SIZE] = "";
+      bool fits = readStoredEntryText(english, 0, fragment, findings);
+      if (findings[0] && !entry.translationFault[0]) {
+        std::snprintf(entry.translationFault, sizeof entry.translationFault,
+                      "Bozuk madde en2tr \"%.100s\": %s", t.english, findings);
+      }
+      if (!fits) continue;
+      entryPlainText(fragment, homographTexts[homographs], sizeof homographTexts[homographs]);
+      ++homographs;
     }
     if (englishStep != SQLITE_ROW && englishStep != SQLITE_DONE) {
       ok = false;
@@ -553,7 +549,7 @@ bool composeEnglishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
                     name ? reinterpret_cast<const char*>(name) : "");
       writeHead(w, entry.headword);
     }
-    if (!readFragment(rows, 2, fragment)) {
+    if (!readSoundText(rows, 2, fragment)) {
       noteFault(entry, "en2tr", id);
       continue;
     }
@@ -582,6 +578,7 @@ bool composeGroupEntry(int firstId, int count, GroupEntry& entry, DbFailure& fai
   entry.headword[0] = '\0';
   entry.document[0] = '\0';
   entry.fault[0] = '\0';
+  entry.translationFault[0] = '\0';
   entry.linkCount = 0;
   entry.translations = 0;
   Writer w = {entry.document, sizeof entry.document, 0, 0, false};

@@ -36,6 +36,8 @@ struct GroupEntry {
   int linkCount;
   int translations;                       // numbered items or blocks shown
   char fault[ENTRY_FAULT_SIZE];           // rows that could not be shown, as a log text
+  char translationFault[ENTRY_FAULT_SIZE];  // the first broken English entry of a translation,
+                                            // as a log text; its gist is left out
 };
 
 // What ranks one translation of a Turkish word, read from the English entry of the translation

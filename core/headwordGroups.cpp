@@ -47,6 +47,30 @@ sqlite3_stmt* startRows(int id, bool downwards, DbFailure& failure) {
   return statement;
 }
 
+// Hands a list statement back; a failing step is reported as the list always reported it,
+// SQLite's text alone.
+bool finishListStatement(sqlite3_stmt* statement, int lastStep, DbFailure& failure) {
+  if (lastStep != SQLITE_ROW && lastStep != SQLITE_DONE) {
+    formatFailure(failure, "Database hatası! : %s\n", sqlite3_errmsg(dictionaryDb));
+    sqlite3_reset(statement);
+    return false;
+  }
+  return finishKeptStatement(statement, lastStep, failure);
+}
+
+// The first id after id in the current table, 0 when there is none.
+bool nextRowId(int id, int& next, DbFailure& failure) {
+  char statementText[100];
+  std::snprintf(statementText, sizeof statementText,
+                "SELECT id FROM %s WHERE id > ? ORDER BY id LIMIT 1", currentTable());
+  sqlite3_stmt* statement = keptStatement(statementText, failure);
+  if (!statement) return false;
+  sqlite3_bind_int(statement, 1, id);
+  int step = sqlite3_step(statement);
+  next = step == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+  return finishListStatement(statement, step, failure);
+}
+
 // Read downwards from id: the group holding id (its first id and name; found false when there is
 // no row id), then up to maxGroups groups wholly before it, kept in names, firstIds and
 // rowCounts from the nearest on. One read serves both: the rows are read once.
@@ -89,7 +113,7 @@ bool readDownwards(int id, int maxGroups, int& firstId, GroupName& name, bool& f
     beforeRowCounts[groups] = 1;
     ++groups;
   }
-  return finishKeptStatement(statement, step, failure);
+  return finishListStatement(statement, step, failure);
 }
 
 // The groups readDownwards kept, in id order.
@@ -127,7 +151,7 @@ bool groupsFromStart(int firstId, GroupName& name, int maxGroups, AddGroup addGr
     addGroup(context, name.text, firstId, rows);
     ++count;
   }
-  return finishKeptStatement(statement, step, failure);
+  return finishListStatement(statement, step, failure);
 }
 
 }  // namespace
@@ -171,7 +195,18 @@ bool loadGroupPage(int anchorId, AddGroup addGroup, void* context, int& anchorIn
   if (!readDownwards(anchorId, GROUPS_ABOVE_ANCHOR, anchorStart, name, found, above, failure)) {
     return false;
   }
-  if (!found) return true;
+  if (!found) {
+    // No row anchorId (a damaged file, or a list asked for from id 1 that a table lacks): the
+    // page stands around the next row there is.
+    int next = 0;
+    if (!nextRowId(anchorId, next, failure)) return false;
+    if (next == 0) return true;
+    anchorStart = next;
+    if (!readDownwards(next, GROUPS_ABOVE_ANCHOR, anchorStart, name, found, above, failure)) {
+      return false;
+    }
+    if (!found) return true;
+  }
   giveGroupsBefore(above, addGroup, context);
   anchorIndex = above;
   int below = 0;

@@ -27,6 +27,8 @@ bool loadGroupsBefore(int beforeId, int maxGroups, AddGroup addGroup, void* cont
 // The page around anchorId (from findAnchorId, or any row of a group): up to
 // GROUPS_ABOVE_ANCHOR groups above the anchor's group, then groups from it on, GROUP_PAGE_SIZE
 // in all. anchorIndex is the list position of the anchor's group (the groups given above it).
+// Without a row anchorId the page stands around the next row there is. A failing statement
+// gives "Database hatası! : <SQLite's text>\n", as the list always gave it.
 bool loadGroupPage(int anchorId, AddGroup addGroup, void* context, int& anchorIndex,
                    DbFailure& failure);
 

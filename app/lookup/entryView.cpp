@@ -87,7 +87,9 @@ void showGroup(int firstId, int rows) {
   static GroupEntry entry;
   static DbFailure failure;
   if (!composeGroupEntry(firstId, rows, entry, failure)) failDatabase(failure);
+  // Broken rows are left out; the log says which.
   if (entry.fault[0]) gLogger->log(entry.fault, LOG_HERE);
+  if (entry.translationFault[0]) gLogger->log(entry.translationFault, LOG_HERE);
   char* headword = entry.headword;
   addToHistory(headword);
   showPictureOf(headword);

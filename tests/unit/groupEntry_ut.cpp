@@ -276,3 +276,22 @@ TEST_F(GroupEntryTest, WordCountsRankCommonerWordsFirstInTheirTier) {
   ASSERT_TRUE(readEnglishFrequency("ungiven", count, failure)) << failure.text;
   EXPECT_EQ(0, count);
 }
+
+TEST_F(GroupEntryTest, BrokenRowsAreLeftOutAndNamedForTheLog) {
+  // A control byte where no RTF text has one: the English entry of "acerb", and the last of
+  // "sert"'s own rows ("ungiven").
+  execOnFile(path, "UPDATE en2tr SET desc = X'01020300' WHERE name = 'acerb'");
+  execOnFile(path, "UPDATE tr2en SET desc = X'01020300' WHERE desc IS NOT NULL AND id = "
+                   "(SELECT max(id) FROM tr2en WHERE name = 'sert')");
+  compose(DIRECTION_TR2EN, "sert");
+  EXPECT_NE(std::string::npos, std::string(entry.translationFault).find("Bozuk madde en2tr \"acerb\": "))
+      << entry.translationFault;
+  EXPECT_NE(std::string::npos, std::string(entry.fault).find("Bozuk madde tr2en id=")) << entry.fault;
+  // "acerb" is still a translation, without a gist; the broken row gives none.
+  std::string shown = displayedText(entry.document);
+  EXPECT_NE(std::string::npos, shown.find(". acerb\n")) << shown;
+  EXPECT_EQ(std::string::npos, shown.find("ungiven")) << shown;
+  EXPECT_EQ(5, entry.translations);
+  for (char c : shown) EXPECT_FALSE(c > 0 && c < 9) << "a control byte shown";
+}
+

@@ -191,3 +191,25 @@ TEST_F(HeadwordGroupsTest, GroupOfARowIsFoundFromAnyOfItsRows) {
     }
   }
 }
+
+TEST_F(HeadwordGroupsTest, APageWithoutItsAnchorRowStandsAroundTheNextRow) {
+  // Ids lost in a damaged file: the first row, and rows inside the page.
+  execOnFile(path, "DELETE FROM en2tr WHERE id IN (1, 5)");
+  std::vector<Group> groups;
+  int anchorIndex = -1;
+  DbFailure failure;
+  ASSERT_TRUE(loadGroupPage(1, collectGroup, &groups, anchorIndex, failure)) << failure.text;
+  ASSERT_GE(groups.size(), 3u);
+  EXPECT_EQ(0, anchorIndex);
+  EXPECT_EQ((Group{"Bound", 2, 3}), groups[0]);
+  EXPECT_EQ((Group{"daa", 6, 1}), groups[1]);
+  groups.clear();
+  ASSERT_TRUE(loadGroupPage(5, collectGroup, &groups, anchorIndex, failure)) << failure.text;
+  ASSERT_GE(groups.size(), 2u);
+  EXPECT_EQ(1, anchorIndex);
+  EXPECT_EQ("daa", groups[1].name);
+  // Past the last row there is nothing to stand around.
+  groups.clear();
+  ASSERT_TRUE(loadGroupPage(500, collectGroup, &groups, anchorIndex, failure)) << failure.text;
+  EXPECT_TRUE(groups.empty());
+}

@@ -383,21 +383,14 @@ const DamageCase CASES[] = {
                    }
                  },
                  nullptr, switchingToTurkish(), "Database hatası! : " + MALFORMED + "\n"),
-    endsWhenUsed("first-id-missing",
-                 [](const std::string& db, Hold&) {
-                   execOnFile(db, "UPDATE tr2en SET id=1000 WHERE id=1");
-                 },
-                 nullptr, switchingToTurkish(),
-                 "Database hatası! : SQL statement step edilemedi SELECT name,desc FROM tr2en "
-                 "WHERE id=1\n"),
-    // The list maps its rows to ids 1, 2, 3...: the row after the gap asks for the missing id.
-    endsWhenUsed("id-missing-in-the-list",
-                 [](const std::string& db, Hold&) {
-                   execOnFile(db, "DELETE FROM en2tr WHERE id=2");
-                 },
-                 nullptr, clickingRow(1),
-                 "Database hatası! : SQL statement step edilemedi SELECT name,desc FROM en2tr "
-                 "WHERE id=2\n"),
+    // Ids lost from a table: the list holds the rows by their own ids, so it starts at the first
+    // row there is and steps over a gap.
+    goesOn("first-id-missing",
+           [](const std::string& db, Hold&) { execOnFile(db, "UPDATE tr2en SET id=1000 WHERE id=1"); },
+           switchingToTurkish(), "bilgisayar"),
+    goesOn("id-missing-in-the-list",
+           [](const std::string& db, Hold&) { execOnFile(db, "DELETE FROM en2tr WHERE id=2"); },
+           clickingRow(1), "computer"),
     // The user goes on typing after the first letter fails: one message, the first one. Which
     // statement meets the overwritten bytes first is up to when the program's memory map shows
     // them: nearly always the look-up, which reads the file's header; rarely (once in about a

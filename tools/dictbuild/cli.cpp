@@ -40,11 +40,14 @@ const CommandHelp COMMANDS[] = {
     {"glossary", "dictbuild glossary CACHE OUT.tsv",
      "Derives the technical glossary from the Turkish catalogues in CACHE and writes its pairs,\n"
      "one a line: term, translation, field label, catalogue entries, sources (UTF-8).\n"},
-    {"quality", "dictbuild quality REFERENCE.tsv DB [--glossary CACHE]",
+    {"quality", "dictbuild quality REFERENCE.tsv DB [--glossary CACHE] [--half tune|report]",
      "Measures DB against a reference list (UTF-8, one term a line: English, its accepted\n"
-     "Turkish translations separated by \"; \", a field): coverage, the reference terms whose\n"
-     "entry holds an accepted translation; with --glossary, precision, the glossary's pairs of\n"
-     "reference terms that the reference accepts. The terms missed are listed.\n"},
+     "Turkish translations separated by \"; \", a field, optionally a half, tune or report):\n"
+     "coverage, the reference terms whose entry holds an accepted translation; from Turkish,\n"
+     "the terms that an accepted translation's tr2en entry leads to (its text the term, letter\n"
+     "case aside); with --glossary, precision, the glossary's pairs of reference terms that\n"
+     "the reference accepts. Each figure by field and in total; the terms missed are listed.\n"
+     "--half takes the terms of that half only.\n"},
     {"tsv", "dictbuild tsv EN2TR.tsv TR2EN.tsv OUT.db",
      "Builds OUT.db from your own dictionaries: UTF-8 text, one entry a line,\n"
      "\"headword<TAB>entry text\". In the entry text \\n is a line break, \\t a tab and \\\\ a\n"
@@ -108,6 +111,7 @@ struct Arguments {
   bool seedGiven = false;
   std::string list;
   std::string repairs;
+  std::string half;
   bool help = false;
 };
 
@@ -118,7 +122,7 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
     if (argument == "--help" || argument == "-h") {
       arguments.help = true;
     } else if (argument == "--dictd" || argument == "--seed" || argument == "--glossary" ||
-               argument == "--list" || argument == "--repairs") {
+               argument == "--list" || argument == "--repairs" || argument == "--half") {
       if (i + 1 >= argc) {
         std::fprintf(err, "dictbuild: %s needs a value\n", argument.c_str());
         return false;
@@ -131,6 +135,8 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
         arguments.list = argv[++i];
       } else if (argument == "--repairs") {
         arguments.repairs = argv[++i];
+      } else if (argument == "--half") {
+        arguments.half = argv[++i];
       } else {
         arguments.seed = argv[++i];
         arguments.seedGiven = true;
@@ -165,6 +171,7 @@ bool allows(const std::string& command, const Arguments& arguments) {
   if (command != "synthetic" && arguments.seedGiven) return false;
   if (command != "audit" && !arguments.list.empty()) return false;
   if (command != "freedict" && !arguments.repairs.empty()) return false;
+  if (command != "quality" && !arguments.half.empty()) return false;
   if (command != "freedict" && command != "quality" && !arguments.glossary.empty()) return false;
   return true;
 }
@@ -201,7 +208,10 @@ int runDictbuild(int argc, const char* const* argv, std::FILE* out, std::FILE* e
   }
   if (command == "quality") {
     if (p.size() != 2) return usageError("quality", "expected REFERENCE.tsv DB", err);
-    return runQualityCommand(p[0], p[1], arguments.glossary, out, err);
+    if (!arguments.half.empty() && arguments.half != "tune" && arguments.half != "report") {
+      return usageError("quality", "--half takes tune or report", err);
+    }
+    return runQualityCommand(p[0], p[1], arguments.glossary, arguments.half, out, err);
   }
   if (command == "tsv") {
     if (p.size() != 3) return usageError("tsv", "expected EN2TR.tsv TR2EN.tsv OUT.db", err);

@@ -12,8 +12,10 @@ int runFreedictCommand(const std::string& outPath, const std::string& dictdFolde
                        std::FILE* out, std::FILE* err);
 int runGlossaryCommand(const std::string& cache, const std::string& outPath, std::FILE* out,
                        std::FILE* err);
+// half empty: every term of the reference; "tune" or "report": the terms of that half.
 int runQualityCommand(const std::string& referencePath, const std::string& dbPath,
-                      const std::string& glossaryCache, std::FILE* out, std::FILE* err);
+                      const std::string& glossaryCache, const std::string& half, std::FILE* out,
+                      std::FILE* err);
 int runTsvCommand(const std::string& en2trPath, const std::string& tr2enPath,
                   const std::string& outPath, std::FILE* out, std::FILE* err);
 int runSyntheticCommand(long count, std::uint64_t seed, const std::string& outPath,

@@ -1,6 +1,8 @@
 // quality: a dict.db and the glossary against the reference list of technical terms.
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "cli.h"
 #include "collation.h"
 #include "commands.h"
@@ -11,17 +13,18 @@
 
 namespace {
 
-// The plain texts of every en2tr row whose headword equals english under the collation.
-bool entryTexts(sqlite3* db, const std::string& english, std::string& plain, std::string& error) {
+// The plain texts, one a line, of every row of table whose headword (code page 1254) equals name
+// under the table's collation: EN_NoCase for en2tr, TR_NoCase for tr2en.
+bool entryTexts(sqlite3* db, const char* table, const std::string& name, std::string& plain,
+                std::string& error) {
   plain.clear();
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT desc FROM en2tr WHERE name = ?", -1, &statement, nullptr) != SQLITE_OK) {
+  std::string sql = std::string("SELECT desc FROM ") + table + " WHERE name = ?";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
     error = sqlite3_errmsg(db);
     return false;
   }
-  std::string cp1254;
-  utf8ToCp1254(english.data(), english.size(), cp1254);
-  sqlite3_bind_text(statement, 1, cp1254.data(), int(cp1254.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement, 1, name.data(), int(name.size()), SQLITE_TRANSIENT);
   std::string text, part;
   while (sqlite3_step(statement) == SQLITE_ROW) {
     readDescText(statement, 0, text);
@@ -31,47 +34,135 @@ bool entryTexts(sqlite3* db, const std::string& english, std::string& plain, std
   return true;
 }
 
+struct QualityCounts {
+  long terms = 0;
+  long covered = 0;  // the English entry holds an accepted translation
+  long led = 0;      // an accepted translation's Turkish entry leads to the term
+  long pairs = 0;    // the glossary's pairs of the terms
+  long accepted = 0;
+
+  void add(const QualityCounts& other) {
+    terms += other.terms;
+    covered += other.covered;
+    led += other.led;
+    pairs += other.pairs;
+    accepted += other.accepted;
+  }
+};
+
+double percent(long part, long whole) { return whole ? 100.0 * double(part) / double(whole) : 0.0; }
+
+// "12 (34.5 %)" in a column of width characters.
+void printShare(std::FILE* out, long part, long whole, int width) {
+  char cell[64];
+  std::snprintf(cell, sizeof cell, "%ld (%.1f %%)", part, percent(part, whole));
+  std::fprintf(out, "  %*s", width, cell);
+}
+
+// A field label in a column of width letters (UTF-8: "inş." is four letters of five bytes).
+void printLabel(std::FILE* out, const std::string& label, int width) {
+  int letters = 0;
+  for (unsigned char c : label) letters += (c & 0xC0) != 0x80;
+  std::fprintf(out, "%s%*s", label.c_str(), letters < width ? width - letters : 0, "");
+}
+
+void printRow(std::FILE* out, const std::string& label, const QualityCounts& counts, bool glossary) {
+  printLabel(out, label, 8);
+  std::fprintf(out, "%6ld", counts.terms);
+  printShare(out, counts.covered, counts.terms, 14);
+  printShare(out, counts.led, counts.terms, 14);
+  if (glossary) {
+    char cell[64];
+    std::snprintf(cell, sizeof cell, "%ld of %ld (%.1f %%)", counts.accepted, counts.pairs,
+                  percent(counts.accepted, counts.pairs));
+    std::fprintf(out, "  %20s", cell);
+  }
+  std::fprintf(out, "\n");
+}
+
 }  // namespace
 
 int runQualityCommand(const std::string& referencePath, const std::string& dbPath,
-                      const std::string& glossaryCache, std::FILE* out, std::FILE* err) {
+                      const std::string& glossaryCache, const std::string& half, std::FILE* out,
+                      std::FILE* err) {
   std::vector<ReferenceTerm> terms;
   std::string error;
   Glossary glossary;
   std::string note;
   sqlite3* db = nullptr;
   if (!readReference(referencePath, terms, error) ||
-      (!glossaryCache.empty() && !readGlossaryWithVerbs(glossaryCache, glossary, note, error)) ||
-      !openDictionaryReadOnly(dbPath, db, error)) {
+      (!glossaryCache.empty() && !readGlossaryWithVerbs(glossaryCache, glossary, note, error))) {
     std::fprintf(err, "dictbuild: %s\n", error.c_str());
     return EXIT_FAILED;
   }
-  long covered = 0, pairs = 0, accepted = 0;
-  std::string plain;
+  if (!half.empty()) {
+    std::size_t all = terms.size();
+    terms.erase(std::remove_if(terms.begin(), terms.end(),
+                               [&](const ReferenceTerm& term) { return term.half != half; }),
+                terms.end());
+    if (terms.empty()) {
+      std::fprintf(err, "dictbuild: %s: no term of half %s\n", referencePath.c_str(), half.c_str());
+      return EXIT_FAILED;
+    }
+    std::fprintf(out, "half %s: %zu of %zu reference terms\n", half.c_str(), terms.size(), all);
+  }
+  if (!openDictionaryReadOnly(dbPath, db, error)) {
+    std::fprintf(err, "dictbuild: %s\n", error.c_str());
+    return EXIT_FAILED;
+  }
+  // Fields in the order the reference first names them.
+  std::vector<std::pair<std::string, QualityCounts>> fields;
+  std::string name, plain, turkish, rows;
   for (const ReferenceTerm& term : terms) {
-    if (!entryTexts(db, term.english, plain, error)) {
+    utf8ToCp1254(term.english.data(), term.english.size(), name);
+    bool read = entryTexts(db, "en2tr", name, plain, error);
+    // The tr2en rows of every accepted translation (each a code page 1254 key already).
+    turkish.clear();
+    for (std::size_t i = 0; read && i < term.accepted.size(); ++i) {
+      read = entryTexts(db, "tr2en", term.accepted[i], rows, error);
+      turkish += rows;
+    }
+    if (!read) {
       std::fprintf(err, "dictbuild: %s: %s\n", dbPath.c_str(), error.c_str());
       sqlite3_close(db);
       return EXIT_FAILED;
     }
-    bool has = entryHasAccepted(plain, term);
-    covered += has;
+    QualityCounts counts;
+    counts.terms = 1;
+    counts.covered = entryHasAccepted(plain, term);
+    counts.led = entryLeadsTo(turkish, term);
     int termPairs = 0, termAccepted = 0;
     if (!glossaryCache.empty()) glossaryAgreement(glossary, term, termPairs, termAccepted);
-    pairs += termPairs;
-    accepted += termAccepted;
-    if (!has) std::fprintf(out, "not covered: %s (%s)\n", term.english.c_str(), term.field.c_str());
+    counts.pairs = termPairs;
+    counts.accepted = termAccepted;
+    auto field = std::find_if(fields.begin(), fields.end(),
+                              [&](const auto& each) { return each.first == term.field; });
+    if (field == fields.end()) field = fields.insert(fields.end(), {term.field, QualityCounts()});
+    field->second.add(counts);
+    if (!counts.covered) std::fprintf(out, "not covered: %s (%s)\n", term.english.c_str(), term.field.c_str());
+    if (!counts.led) {
+      std::fprintf(out, "not led to from Turkish: %s (%s)\n", term.english.c_str(), term.field.c_str());
+    }
     if (termPairs > termAccepted) {
       std::fprintf(out, "not accepted: %s: %d of %d glossary translations\n", term.english.c_str(),
                    termPairs - termAccepted, termPairs);
     }
   }
   sqlite3_close(db);
-  std::fprintf(out, "%s: coverage %ld of %zu reference terms (%.1f %%)\n", dbPath.c_str(), covered,
-               terms.size(), terms.empty() ? 0.0 : 100.0 * double(covered) / double(terms.size()));
-  if (!glossaryCache.empty()) {
+  QualityCounts total;
+  for (const auto& field : fields) total.add(field.second);
+  bool withGlossary = !glossaryCache.empty();
+  std::fprintf(out, "%-8s%6s  %14s  %14s%s\n", "field", "terms", "covered", "from Turkish",
+               withGlossary ? "  glossary precision" : "");
+  for (const auto& field : fields) printRow(out, field.first, field.second, withGlossary);
+  printRow(out, "total", total, withGlossary);
+  std::fprintf(out, "%s: coverage %ld of %ld reference terms (%.1f %%)\n", dbPath.c_str(), total.covered,
+               total.terms, percent(total.covered, total.terms));
+  std::fprintf(out, "%s: from Turkish %ld of %ld reference terms (%.1f %%)\n", dbPath.c_str(), total.led,
+               total.terms, percent(total.led, total.terms));
+  if (withGlossary) {
     std::fprintf(out, "glossary: precision %ld of %ld pairs of reference terms accepted (%.1f %%)\n",
-                 accepted, pairs, pairs ? 100.0 * double(accepted) / double(pairs) : 0.0);
+                 total.accepted, total.pairs, percent(total.accepted, total.pairs));
   }
   return EXIT_DONE;
 }

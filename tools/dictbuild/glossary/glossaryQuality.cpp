@@ -20,12 +20,15 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
   }
 }
 
-// Code page 1254, lower case by Turkish rules; false when the code page cannot hold it.
-bool turkishKey(const std::string& utf8, std::string& key) {
+// Code page 1254, lower case by the language's rules; false when the code page cannot hold it.
+bool caseKey(const std::string& utf8, void (*lower)(std::string&), std::string& key) {
   if (!utf8ToCp1254(utf8.data(), utf8.size(), key)) return false;
-  lowerTurkish(key);
+  lower(key);
   return true;
 }
+
+bool turkishKey(const std::string& utf8, std::string& key) { return caseKey(utf8, lowerTurkish, key); }
+bool englishKey(const std::string& utf8, std::string& key) { return caseKey(utf8, lowerEnglish, key); }
 
 // A sense part without the labels in parentheses that FreeDict and the glossary put before it.
 std::string withoutLabels(std::string part) {
@@ -53,11 +56,16 @@ bool readReference(const std::string& path, std::vector<ReferenceTerm>& terms, s
     ++number;
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> fields = split(line, "\t");
-    if (fields.size() != 3 || fields[0].empty() || fields[1].empty()) {
-      error = path + ":" + std::to_string(number) + ": expected English<TAB>accepted; ...<TAB>field";
+    if (fields.size() < 3 || fields.size() > 4 || fields[0].empty() || fields[1].empty()) {
+      error = path + ":" + std::to_string(number) +
+              ": expected English<TAB>accepted; ...<TAB>field[<TAB>half]";
       return false;
     }
-    ReferenceTerm term{fields[0], {}, fields[2]};
+    if (fields.size() == 4 && fields[3] != "tune" && fields[3] != "report") {
+      error = path + ":" + std::to_string(number) + ": the half is \"tune\" or \"report\"";
+      return false;
+    }
+    ReferenceTerm term{fields[0], {}, fields[2], fields.size() == 4 ? fields[3] : ""};
     for (const std::string& accepted : split(fields[1], "; ")) {
       std::string key;
       if (!turkishKey(accepted, key) || key.empty()) {
@@ -83,11 +91,19 @@ bool entryHasAccepted(const std::string& plain, const ReferenceTerm& term) {
   return false;
 }
 
+bool entryLeadsTo(const std::string& plain, const ReferenceTerm& term) {
+  std::string english, headword;
+  if (!englishKey(term.english, english)) return false;
+  for (const std::string& line : split(plain, "\n")) {
+    if (englishKey(line, headword) && headword == english) return true;
+  }
+  return false;
+}
+
 void glossaryAgreement(const Glossary& glossary, const ReferenceTerm& term, int& pairs, int& accepted) {
   pairs = accepted = 0;
   std::string english;
-  if (!utf8ToCp1254(term.english.data(), term.english.size(), english)) return;
-  lowerEnglish(english);
+  if (!englishKey(term.english, english)) return;
   auto found = glossary.terms.find(english);
   if (found == glossary.terms.end()) return;
   for (const GlossarySense& sense : found->second) {
