@@ -36,7 +36,24 @@ const std::vector<GlossarySource> GLOSSARY_SOURCES = {
 
 namespace {
 
-constexpr std::size_t COMPUTING_SOURCE = 1;  // LibreOffice's label, (bilg.)
+// The source whose field label a pair carries: the field of the most sources that give it (a
+// pair that KiCad, QElectroTech and LibreOffice all give is electrical), on a tie the field of
+// best, the source with the most entries for it, or else of the tied field's first source.
+std::size_t labelSource(const std::vector<int>& entriesBySource, std::size_t best) {
+  std::map<std::string, int> sourcesByField;
+  for (std::size_t source = 0; source < entriesBySource.size(); ++source) {
+    if (entriesBySource[source] > 0) ++sourcesByField[GLOSSARY_SOURCES[source].field];
+  }
+  int most = sourcesByField[GLOSSARY_SOURCES[best].field];
+  std::size_t chosen = best;
+  for (std::size_t source = 0; source < entriesBySource.size(); ++source) {
+    if (entriesBySource[source] > 0 && sourcesByField[GLOSSARY_SOURCES[source].field] > most) {
+      most = sourcesByField[GLOSSARY_SOURCES[source].field];
+      chosen = source;
+    }
+  }
+  return chosen;
+}
 
 // Takes off what marks a keyboard accelerator and what closes a menu or field label.
 std::string withoutMarks(std::string text) {
@@ -201,7 +218,7 @@ void selectSenses(Glossary& glossary,
         sense.sources += given > 0;
         if (given > translation.second[best]) best = source;
       }
-      sense.source = sense.sources > 1 ? COMPUTING_SOURCE : best;
+      sense.source = labelSource(translation.second, best);
       sense.field = GLOSSARY_SOURCES[sense.source].field;
       candidates.push_back(sense);
     }

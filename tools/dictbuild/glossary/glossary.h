@@ -57,7 +57,8 @@ void addCatalogue(Glossary& glossary, std::size_t source, const std::vector<Cata
 // one entry of one source gives goes when another translation of the term is given by more, or
 // when it has three words; a term of several words stays only with a translation that two
 // sources or more give. At most three translations a term; one
-// given by several sources takes the computing label, one source's pair that source's label.
+// carries the field label that most of the sources giving it have (on a tie, the label of the
+// source with the most entries for it).
 void selectSenses(Glossary& glossary,
                   const std::map<std::string, std::map<std::string, std::vector<int>>>& pairs);
 

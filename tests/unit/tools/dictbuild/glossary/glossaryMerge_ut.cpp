@@ -66,8 +66,9 @@ TEST_F(GlossaryMerge, ExistingHeadwordsGainNumberedSensesWithTheirFieldNewOnesTa
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ((long long)(i + 1), rows[i].id);
   // After FreeDict's two senses, the glossary's with its field label.
   EXPECT_NE(std::string::npos, rows[1].text.find("2. kronometre\\par 3. (elek.) saat")) << rows[1].text;
-  // An unnumbered FreeDict sense: the glossary's comes second; two sources agree: computing.
-  EXPECT_NE(std::string::npos, rows[3].text.find("tabaka\\par 2. (bilg.) katman")) << rows[3].text;
+  // An unnumbered FreeDict sense: the glossary's comes second; two sources of two fields agree,
+  // one entry each: the label of the one listed first.
+  EXPECT_NE(std::string::npos, rows[3].text.find("tabaka\\par 2. (elek.) katman")) << rows[3].text;
   EXPECT_NE(std::string::npos, rows[0].text.find("1. (tekn. \xE7iz.) yay")) << rows[0].text;
   EXPECT_NE(std::string::npos, rows[4].text.find("1. (elek.) diren\xE7")) << rows[4].text;
   // CLDR's unit names, paired by the unit's key, with their source's label.
