@@ -97,7 +97,10 @@ bool sentenceWords(const std::string& utf8, bool turkish, std::vector<std::strin
         break;
       }
     }
-    if (digit) continue;
+    // A part of a file or host name ("*.xml", "kicad.org", "e.g.") is no word of the sentence.
+    bool dotted = (start > 0 && cp1254[start - 1] == '.') ||
+                  (i + 1 < cp1254.size() && cp1254[i] == '.' && isWordByte(static_cast<unsigned char>(cp1254[i + 1])));
+    if (digit || dotted) continue;
     std::string word = cp1254.substr(start, i - start);
     if (apostrophe != std::string::npos) {
       std::size_t at = apostrophe - start;

@@ -2,8 +2,8 @@
 
 #include "glossary/sentenceWords.h"
 
-std::vector<SentencePair> alignmentFixture() {
-  const char* const sentences[][2] = {
+std::vector<std::pair<std::string, std::string>> alignmentMessages() {
+  return {
       {"The power supply is too hot", u8"Güç kaynağı çok sıcak"},
       {"Power supply voltage", u8"Güç kaynağı gerilimi"},
       {"The power supply failed", u8"Güç kaynağı arızalandı"},
@@ -54,11 +54,14 @@ std::vector<SentencePair> alignmentFixture() {
       {"Replace", u8"Değiştir"},
       {"&Power Supply", u8"&Güç Kaynağı"},
   };
+}
+
+std::vector<SentencePair> alignmentFixture() {
   std::vector<SentencePair> corpus;
-  for (const auto& sentence : sentences) {
+  for (const auto& message : alignmentMessages()) {
     SentencePair pair;
-    englishWords(sentence[0], pair.english);
-    turkishWords(sentence[1], pair.turkish);
+    englishWords(message.first, pair.english);
+    turkishWords(message.second, pair.turkish);
     corpus.push_back(pair);
   }
   return corpus;

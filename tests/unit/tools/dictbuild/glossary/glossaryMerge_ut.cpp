@@ -14,14 +14,6 @@
 
 namespace {
 
-std::string poCatalogue(const std::vector<std::pair<std::string, std::string>>& messages) {
-  std::string text = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
-  for (const auto& message : messages) {
-    text += "msgid \"" + message.first + "\"\nmsgstr \"" + message.second + "\"\n\n";
-  }
-  return text;
-}
-
 class GlossaryMerge : public testing::Test {
  protected:
   void SetUp() override {

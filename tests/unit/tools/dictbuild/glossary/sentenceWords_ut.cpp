@@ -15,6 +15,8 @@ TEST(SentenceWords, PlaceholdersAcceleratorsDigitsAndPunctuationGo) {
   EXPECT_EQ((Words{"open", "with", "now", "view", "of", "files"}), words);
   ASSERT_TRUE(englishWords("%PRODUCTNAME could not save $(ARG1) &amp; ~quit", words));
   EXPECT_EQ((Words{"could", "not", "save", "quit"}), words);
+  ASSERT_TRUE(englishWords("XML files (*.xml) from www.kicad.org, e.g. this.", words));
+  EXPECT_EQ((Words{"xml", "files", "from", "this"}), words);
   ASSERT_TRUE(englishWords("The file's name, Wi-Fi and don't", words));
   EXPECT_EQ((Words{"the", "file", "name", "wi-fi", "and", "don't"}), words);
 }
