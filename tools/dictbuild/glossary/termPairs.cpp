@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "glossary/functionWords.h"
+#include "glossary/turkishEndings.h"
 
 namespace {
 
@@ -52,13 +53,20 @@ std::vector<TermPair> countTermPairs(const std::vector<SentencePair>& corpus,
   std::unordered_map<std::string, int> englishCounts, turkishCounts;
   std::vector<TermPair> pairs;
   std::vector<std::vector<int>> boxes;
+  WordCounts turkishWords;
+  for (const SentencePair& sentence : corpus) {
+    for (const std::string& word : sentence.turkish) ++turkishWords[word];
+  }
   for (std::size_t p = 0; p < corpus.size() && p < alignments.size(); ++p) {
     const SentencePair& sentence = corpus[p];
     boxes.clear();
     consistentPhrases(alignments[p], int(sentence.english.size()), int(sentence.turkish.size()), boxes);
     for (const std::vector<int>& box : boxes) {
       std::string english = phrase(sentence.english, box[0], box[1]);
-      std::string turkish = phrase(sentence.turkish, box[2], box[3]);
+      // A word alone as the dictionary writes it ("çapı": "çap"); the last word of several keeps
+      // its ending, which joins them ("güç kaynağı").
+      std::string turkish = box[2] == box[3] ? countingForm(sentence.turkish[std::size_t(box[2])], turkishWords)
+                                             : phrase(sentence.turkish, box[2], box[3]);
       auto found = index.emplace(english + '\t' + turkish, pairs.size());
       if (found.second) {
         pairs.push_back(TermPair());

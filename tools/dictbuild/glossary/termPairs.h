@@ -25,6 +25,7 @@ void consistentPhrases(const std::vector<WordLink>& links, int englishWords, int
                        std::vector<std::vector<int>>& boxes);
 
 // The phrase pairs of the whole corpus with their counts and both probabilities, best first:
+// a Turkish word alone without its case, possessive or plural ending (countingForm);
 // by count times both probabilities, a pair that is each side's usual translation first.
 std::vector<TermPair> countTermPairs(const std::vector<SentencePair>& corpus,
                                      const std::vector<std::vector<WordLink>>& alignments);

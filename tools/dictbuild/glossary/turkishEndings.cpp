@@ -34,16 +34,22 @@ bool endsWith(const std::string& text, const char* ending) {
 
 }  // namespace
 
-std::string countingForm(const std::string& word, const std::unordered_set<std::string>& known) {
+std::string countingForm(const std::string& word, const WordCounts& counts) {
+  auto own = counts.find(word);
+  int often = own == counts.end() ? 0 : own->second;
+  auto known = [&](const std::string& stem) {
+    auto found = counts.find(stem);
+    return found != counts.end() && found->second >= often;
+  };
   // Longest first; a stem has three letters at least, which is three bytes at least.
   for (std::size_t length = word.size() - 1; length >= 3 && length < word.size(); --length) {
     if (!isEnding(word.c_str() + length)) continue;
     std::string stem = word.substr(0, length);
-    if (known.count(stem)) return stem;
+    if (known(stem)) return stem;
     for (const auto& softened : SOFTENED) {
       if (!endsWith(stem, softened[0])) continue;
       std::string hard = stem.substr(0, stem.size() - std::strlen(softened[0])) + softened[1];
-      if (known.count(hard)) return hard;
+      if (known(hard)) return hard;
     }
   }
   return word;

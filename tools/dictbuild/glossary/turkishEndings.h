@@ -3,10 +3,14 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
-// The longest word of known that the word begins with (three letters or more) and follows with
-// a case, possessive or plural ending alone, a last ç, k, p or t softened before a vowel
-// ("direnci": "direnç", "kaynağı": "kaynak"); the word itself when there is none. UTF-8.
-// Derived words stay ("yazıcı" is no ending on "yazı").
-std::string countingForm(const std::string& word, const std::unordered_set<std::string>& known);
+// How often each word stands in a corpus.
+using WordCounts = std::unordered_map<std::string, int>;
+
+// The longest word of the corpus that the word begins with (three letters or more) and follows
+// with a case, possessive or plural ending alone, a last ç, k, p or t softened before a vowel
+// ("direnci": "direnç", "kaynağı": "kaynak"), and that the corpus has at least as often as the
+// word; the word itself when there is none. UTF-8. A word more common than the shorter one is a
+// word of its own ("yazı" and "yaz", "sayı" and "say"), and derived words stay ("yazıcı").
+std::string countingForm(const std::string& word, const WordCounts& counts);

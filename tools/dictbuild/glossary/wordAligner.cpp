@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "glossary/turkishEndings.h"
 
@@ -245,8 +244,10 @@ std::vector<std::vector<WordLink>> alignSentencePairs(const std::vector<Sentence
   if (corpus.empty()) return {};
   Vocabulary english, turkish;
   std::vector<IdPair> pairs(corpus.size());
-  std::unordered_set<std::string> turkishKnown;
-  for (const SentencePair& pair : corpus) turkishKnown.insert(pair.turkish.begin(), pair.turkish.end());
+  WordCounts turkishCounts;
+  for (const SentencePair& pair : corpus) {
+    for (const std::string& word : pair.turkish) ++turkishCounts[word];
+  }
   std::unordered_map<std::string, std::string> counted;  // each Turkish word's counting form
   for (std::size_t p = 0; p < corpus.size(); ++p) {
     for (const std::string& word : corpus[p].english) pairs[p].english.push_back(english.id(word));
@@ -256,7 +257,7 @@ std::vector<std::vector<WordLink>> alignSentencePairs(const std::vector<Sentence
         continue;
       }
       auto form = counted.find(word);
-      if (form == counted.end()) form = counted.emplace(word, countingForm(word, turkishKnown)).first;
+      if (form == counted.end()) form = counted.emplace(word, countingForm(word, turkishCounts)).first;
       pairs[p].turkish.push_back(turkish.id(form->second));
     }
   }
