@@ -24,9 +24,9 @@ struct TermPair {
 void consistentPhrases(const std::vector<WordLink>& links, int englishWords, int turkishWords,
                        std::vector<std::vector<int>>& boxes);
 
-// The phrase pairs of the whole corpus with their counts and both probabilities, best first:
-// a Turkish word alone without its case, possessive or plural ending (countingForm);
-// by count times both probabilities, a pair that is each side's usual translation first.
+// The phrase pairs of the whole corpus with their counts and both probabilities, best first by
+// count times both probabilities: a pair that is each side's usual translation comes first. A
+// Turkish word alone is given without its case, possessive or plural ending (countingForm).
 std::vector<TermPair> countTermPairs(const std::vector<SentencePair>& corpus,
                                      const std::vector<std::vector<WordLink>>& alignments);
 
