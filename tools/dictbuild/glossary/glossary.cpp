@@ -82,12 +82,6 @@ std::string withoutMarks(std::string text) {
   return text;
 }
 
-bool isLetter1254(unsigned char byte) {
-  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == 0x8A ||
-         byte == 0x8C || byte == 0x9A || byte == 0x9C || byte == 0x9F ||
-         (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
-}
-
 // Words of letters, a hyphen or (when allowed) an apostrophe only inside a word, single spaces
 // between them; their number, or 0 when the text is no such run of words.
 int wordCount(const std::string& cp1254, bool englishOnly, bool apostrophes) {
@@ -276,72 +270,80 @@ bool readGlossaryWithVerbs(const std::string& cache, Glossary& glossary, std::st
   return read;
 }
 
+bool readSourceCatalogues(const std::string& cache, std::size_t source,
+                          std::vector<CatalogueEntry>& entries, std::string& error) {
+  std::string folder = cache + "/" + GLOSSARY_SOURCES[source].package;
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) {
+    error = folder + ": no such folder (run scripts/fetch-glossary-sources.sh)";
+    return false;
+  }
+  std::vector<std::string> files;
+  while (dirent* item = readdir(listing)) {
+    std::string name = item->d_name;
+    // CLDR's Turkish file is read with the English one beside it.
+    if (name == "tr.xml" || (name.size() > 3 && (name.compare(name.size() - 3, 3, ".mo") == 0 ||
+                                                 name.compare(name.size() - 3, 3, ".po") == 0))) {
+      files.push_back(name);
+    }
+  }
+  closedir(listing);
+  std::sort(files.begin(), files.end());
+  for (const std::string& name : files) {
+    std::string path = folder + "/" + name, bytes;
+    std::vector<CatalogueEntry> read;
+    std::string why;
+    if (!readWholeFile(path, bytes, why)) {
+      error = path + ": " + why;
+      return false;
+    }
+    bool readable;
+    if (name == "tr.xml") {
+      std::string english;
+      if (!readWholeFile(folder + "/en.xml", english, why)) {
+        error = folder + "/en.xml: " + why;
+        return false;
+      }
+      readable = readCldrUnits(english, bytes, read, why);
+    } else if (name.compare(name.size() - 3, 3, ".mo") == 0) {
+      readable = readMoCatalogue(bytes, read, why);
+    } else {
+      readable = readPoCatalogue(bytes, read, why);
+    }
+    if (!readable) {
+      error = path + ": " + why;
+      return false;
+    }
+    entries.insert(entries.end(), read.begin(), read.end());
+  }
+  return true;
+}
+
 bool readGlossary(const std::string& cache, Glossary& glossary, std::string& error,
                   WordStemmer* turkish) {
   glossary = Glossary();
   glossary.counts.resize(GLOSSARY_SOURCES.size());
   std::map<std::string, std::map<std::string, std::vector<int>>> pairs;
   for (std::size_t source = 0; source < GLOSSARY_SOURCES.size(); ++source) {
-    std::string folder = cache + "/" + GLOSSARY_SOURCES[source].package;
-    DIR* listing = opendir(folder.c_str());
-    if (!listing) {
-      error = folder + ": no such folder (run scripts/fetch-glossary-sources.sh)";
-      return false;
-    }
-    std::vector<std::string> files;
-    while (dirent* item = readdir(listing)) {
-      std::string name = item->d_name;
-      // CLDR's Turkish file is read with the English one beside it.
-      if (name == "tr.xml" || (name.size() > 3 && (name.compare(name.size() - 3, 3, ".mo") == 0 ||
-                                                   name.compare(name.size() - 3, 3, ".po") == 0))) {
-        files.push_back(name);
-      }
-    }
-    closedir(listing);
-    std::sort(files.begin(), files.end());
-    for (const std::string& name : files) {
-      std::string path = folder + "/" + name, bytes;
-      std::vector<CatalogueEntry> entries;
-      std::string why;
-      if (!readWholeFile(path, bytes, why)) {
-        error = path + ": " + why;
-        return false;
-      }
-      bool read;
-      if (name == "tr.xml") {
-        std::string english;
-        if (!readWholeFile(folder + "/en.xml", english, why)) {
-          error = folder + "/en.xml: " + why;
-          return false;
+    std::vector<CatalogueEntry> entries;
+    if (!readSourceCatalogues(cache, source, entries, error)) return false;
+    if (turkish) {
+      for (CatalogueEntry& entry : entries) {
+        std::string translation;
+        if (entry.translations.empty() || !translationFromMessage(entry.translations[0], translation)) {
+          continue;
         }
-        read = readCldrUnits(english, bytes, entries, why);
-      } else if (name.compare(name.size() - 3, 3, ".mo") == 0) {
-        read = readMoCatalogue(bytes, entries, why);
-      } else {
-        read = readPoCatalogue(bytes, entries, why);
-      }
-      if (!read) {
-        error = path + ": " + why;
-        return false;
-      }
-      if (turkish) {
-        for (CatalogueEntry& entry : entries) {
-          std::string translation;
-          if (entry.translations.empty() || !translationFromMessage(entry.translations[0], translation)) {
-            continue;
-          }
-          // A command of several words ("açıklamayı düzenle") is no term: it goes.
-          std::size_t lastWord = translation.rfind(' ');
-          if (lastWord != std::string::npos &&
-              asInfinitive(translation.substr(lastWord + 1), *turkish) != translation.substr(lastWord + 1)) {
-            entry.translations[0].clear();
-            continue;
-          }
-          entry.translations[0] = asInfinitive(translation, *turkish);
+        // A command of several words ("açıklamayı düzenle") is no term: it goes.
+        std::size_t lastWord = translation.rfind(' ');
+        if (lastWord != std::string::npos &&
+            asInfinitive(translation.substr(lastWord + 1), *turkish) != translation.substr(lastWord + 1)) {
+          entry.translations[0].clear();
+          continue;
         }
+        entry.translations[0] = asInfinitive(translation, *turkish);
       }
-      addCatalogue(glossary, source, entries, pairs);
     }
+    addCatalogue(glossary, source, entries, pairs);
   }
   selectSenses(glossary, pairs);
   return true;

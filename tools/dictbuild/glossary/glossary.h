@@ -69,10 +69,16 @@ void selectSenses(Glossary& glossary,
 // text of several words stays as it is.
 std::string asInfinitive(const std::string& utf8, WordStemmer& turkish);
 
-// Reads every catalogue (.mo, .po, CLDR's tr.xml with the en.xml beside it) of each source's
-// folder under cache; a source whose folder is missing is an error: the cache is made by
-// scripts/fetch-glossary-sources.sh. With a Turkish stemmer, commands' verbs become infinitives,
-// and commands of several words ending in a verb are left out.
+// The entries of every catalogue (.mo, .po, CLDR's tr.xml with the en.xml beside it) in the
+// folder of one source (GLOSSARY_SOURCES) under cache, file after file in the order of their
+// names.
+bool readSourceCatalogues(const std::string& cache, std::size_t source,
+                          std::vector<CatalogueEntry>& entries, std::string& error);
+
+// Reads every catalogue of each source's folder under cache; a source whose folder is missing is
+// an error: the cache is made by scripts/fetch-glossary-sources.sh. With a Turkish stemmer,
+// commands' verbs become infinitives, and commands of several words ending in a verb are left
+// out.
 bool readGlossary(const std::string& cache, Glossary& glossary, std::string& error,
                   WordStemmer* turkish = nullptr);
 

@@ -14,14 +14,6 @@
 
 namespace {
 
-std::string poCatalogue(const std::vector<std::pair<std::string, std::string>>& messages) {
-  std::string text = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
-  for (const auto& message : messages) {
-    text += "msgid \"" + message.first + "\"\nmsgstr \"" + message.second + "\"\n\n";
-  }
-  return text;
-}
-
 // A CLDR locale file with the long name of one unit.
 std::string cldrUnits(const std::string& one, const std::string& other) {
   return "<ldml><units><unitLength type=\"long\"><unit type=\"energy-joule\">"
