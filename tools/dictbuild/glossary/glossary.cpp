@@ -8,7 +8,6 @@
 #include "inflectedWord.h"
 #include "fileSystem.h"
 #include "glossary/letterCase.h"
-#include "sources/cldrUnits.h"
 #include "sources/poCatalogue.h"
 
 const std::vector<GlossarySource> GLOSSARY_SOURCES = {
@@ -16,22 +15,11 @@ const std::vector<GlossarySource> GLOSSARY_SOURCES = {
     {"libreoffice-l10n-tr", u8"(bilg.)", "LibreOffice"},
     {"librecad-data", u8"(tekn. çiz.)", "LibreCAD"},
     {"qgis-common", u8"(CBS)", "QGIS"},
-    {"gcc-12-locales", u8"(bilg.)", "GCC"},
-    {"binutils-common", u8"(bilg.)", "GNU Binutils"},
-    {"make", u8"(bilg.)", "GNU Make"},
     {"kalzium-data", u8"(kim.)", "Kalzium"},
     {"labplot-data", u8"(mat.)", "LabPlot"},
     {"step", u8"(fiz.)", "Step"},
-    {"kstars-data", u8"(fiz.)", "KStars"},
-    {"stellarium-data", u8"(fiz.)", "Stellarium"},
     {"cura", u8"(mak.)", "Ultimaker Cura"},
-    {"solvespace", u8"(mak.)", "SolveSpace"},
     {"qelectrotech", u8"(elek.)", "QElectroTech"},
-    {"fritzing-data", u8"(elek.)", "Fritzing"},
-    {"gnumeric-common", u8"(mat.)", "Gnumeric"},
-    {"gnucash-common", u8"(ekon.)", "GnuCash"},
-    {"r-base-core", u8"(mat.)", "R"},
-    {"unicode-cldr-core", u8"(fiz.)", "Unicode CLDR"},
 };
 
 namespace {
@@ -281,9 +269,8 @@ bool readSourceCatalogues(const std::string& cache, std::size_t source,
   std::vector<std::string> files;
   while (dirent* item = readdir(listing)) {
     std::string name = item->d_name;
-    // CLDR's Turkish file is read with the English one beside it.
-    if (name == "tr.xml" || (name.size() > 3 && (name.compare(name.size() - 3, 3, ".mo") == 0 ||
-                                                 name.compare(name.size() - 3, 3, ".po") == 0))) {
+    if (name.size() > 3 && (name.compare(name.size() - 3, 3, ".mo") == 0 ||
+                            name.compare(name.size() - 3, 3, ".po") == 0)) {
       files.push_back(name);
     }
   }
@@ -298,14 +285,7 @@ bool readSourceCatalogues(const std::string& cache, std::size_t source,
       return false;
     }
     bool readable;
-    if (name == "tr.xml") {
-      std::string english;
-      if (!readWholeFile(folder + "/en.xml", english, why)) {
-        error = folder + "/en.xml: " + why;
-        return false;
-      }
-      readable = readCldrUnits(english, bytes, read, why);
-    } else if (name.compare(name.size() - 3, 3, ".mo") == 0) {
+    if (name.compare(name.size() - 3, 3, ".mo") == 0) {
       readable = readMoCatalogue(bytes, read, why);
     } else {
       readable = readPoCatalogue(bytes, read, why);

@@ -69,9 +69,8 @@ void selectSenses(Glossary& glossary,
 // text of several words stays as it is.
 std::string asInfinitive(const std::string& utf8, WordStemmer& turkish);
 
-// The entries of every catalogue (.mo, .po, CLDR's tr.xml with the en.xml beside it) in the
-// folder of one source (GLOSSARY_SOURCES) under cache, file after file in the order of their
-// names.
+// The entries of every catalogue (.mo, .po) in the folder of one source (GLOSSARY_SOURCES)
+// under cache, file after file in the order of their names.
 bool readSourceCatalogues(const std::string& cache, std::size_t source,
                           std::vector<CatalogueEntry>& entries, std::string& error);
 

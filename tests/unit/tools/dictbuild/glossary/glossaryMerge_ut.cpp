@@ -14,13 +14,6 @@
 
 namespace {
 
-// A CLDR locale file with the long name of one unit.
-std::string cldrUnits(const std::string& one, const std::string& other) {
-  return "<ldml><units><unitLength type=\"long\"><unit type=\"energy-joule\">"
-         "<unitPattern count=\"one\">" + one + "</unitPattern><unitPattern count=\"other\">" + other +
-         "</unitPattern></unit></unitLength></units></ldml>";
-}
-
 class GlossaryMerge : public testing::Test {
  protected:
   void SetUp() override {
@@ -39,8 +32,7 @@ class GlossaryMerge : public testing::Test {
     writeFile(cache + "/libreoffice-l10n-tr/sc.po", poCatalogue({{"Layer", "Katman"}}));
     writeFile(cache + "/librecad-data/librecad_tr.po", poCatalogue({{"Arc", "Yay"}}));
     writeFile(cache + "/qgis-common/qgis_tr.po", poCatalogue({}));
-    writeFile(cache + "/unicode-cldr-core/en.xml", cldrUnits("{0} joule", "{0} joules"));
-    writeFile(cache + "/unicode-cldr-core/tr.xml", cldrUnits("{0} jul", "{0} jul"));
+    writeFile(cache + "/step/step_tr.po", poCatalogue({{"Joule", "Jul"}}));
     run = runTool({"freedict", db, "--dictd", folder.path, "--glossary", cache});
     ASSERT_EQ(0, run.exitCode) << run.err;
   }
@@ -63,7 +55,7 @@ TEST_F(GlossaryMerge, ExistingHeadwordsGainNumberedSensesWithTheirFieldNewOnesTa
   EXPECT_NE(std::string::npos, rows[3].text.find("tabaka\\par 2. (elek.) katman")) << rows[3].text;
   EXPECT_NE(std::string::npos, rows[0].text.find("1. (tekn. \xE7iz.) yay")) << rows[0].text;
   EXPECT_NE(std::string::npos, rows[4].text.find("1. (elek.) diren\xE7")) << rows[4].text;
-  // CLDR's unit names, paired by the unit's key, with their source's label.
+  // A source past the first four: its pair with its own label.
   EXPECT_NE(std::string::npos, rows[2].text.find("1. (fiz.) jul")) << rows[2].text;
   EXPECT_NE(std::string::npos, run.out.find("English headwords that gained glossary senses"));
 }
