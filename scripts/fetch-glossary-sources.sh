@@ -15,12 +15,17 @@ CACHE="${1:-$ROOT/build/glossary}"
 mkdir -p "$CACHE/debs"
 CACHE="$(cd "$CACHE" && pwd)"
 
-# package and the paths of its Turkish catalogues inside it
+# package and the path of its Turkish catalogues inside it (a file, or a folder ending in /)
 SOURCES=(
   "kicad ./usr/share/locale/tr/LC_MESSAGES/kicad.mo"
   "libreoffice-l10n-tr ./usr/lib/libreoffice/program/resource/tr/LC_MESSAGES/"
   "librecad-data ./usr/share/librecad/qm/librecad_tr.qm"
   "qgis-common ./usr/share/qgis/i18n/qgis_tr.qm"
+  "kalzium-data ./usr/share/locale/tr/LC_MESSAGES/kalzium.mo"
+  "labplot-data ./usr/share/locale/tr/LC_MESSAGES/labplot2.mo"
+  "step ./usr/share/locale/tr/LC_MESSAGES/"
+  "cura ./usr/share/cura/resources/i18n/tr_TR/LC_MESSAGES/"
+  "qelectrotech ./usr/share/qelectrotech/lang/qet_tr.qm"
 )
 
 # The package's .deb in the cache, downloaded when it is not there yet.
@@ -60,6 +65,9 @@ for source in "${SOURCES[@]}"; do
   touch "$folder.tmp/.complete"
   mv "$folder.tmp" "$folder"
 done
+# The glossary's packages, for the licence list: the cache may keep folders of packages it no longer
+# reads.
+printf '%s\n' "${SOURCES[@]%% *}" >"$CACHE/sources"
 # The English word frequencies of WordNet's sense-tagged texts (cntlist.rev), which rank a Turkish
 # word's English translations; taken out of Debian's wordnet-base the same way, with its copyright.
 folder="$CACHE/wordnet-base"

@@ -24,11 +24,8 @@ rm -rf build/glossary-licenses && mkdir -p build/glossary-licenses
   printf 'Teknik terimler sözlüğü / Technical glossary\r\n\r\n'
   printf 'The technical glossary of dict.db is made from the Turkish translations of these\r\n'
   printf 'programs, as Debian packages them; each package'"'"'s copyright file lies beside this one.\r\n\r\n'
-  for folder in build/glossary/*/; do
-    [ -f "$folder/copyright" ] || continue
-    package="$(basename "$folder")"
-    [ "$package" = wordnet-base ] && continue
-    printf '  %s (%s)\r\n' "$package" "$(cat "$folder/package")"
+  for package in $(cat build/glossary/sources); do
+    printf '  %s (%s)\r\n' "$package" "$(cat "build/glossary/$package/package")"
   done
   if [ -f build/glossary/wordnet-base/copyright ]; then
     printf '\r\nThe English word frequencies that rank a Turkish word'"'"'s translations (table\r\n'
@@ -37,8 +34,6 @@ rm -rf build/glossary-licenses && mkdir -p build/glossary-licenses
     printf 'its copyright notice and disclaimer are in wordnet-base-copyright.txt.\r\n'
   fi
 } >build/glossary-licenses/README.txt
-for folder in build/glossary/*/; do
-  [ -f "$folder/copyright" ] || continue
-  package="$(basename "$folder")"
-  sed 's/$/\r/' "$folder/copyright" >"build/glossary-licenses/$package-copyright.txt"
+for package in $(cat build/glossary/sources) wordnet-base; do
+  sed 's/$/\r/' "build/glossary/$package/copyright" >"build/glossary-licenses/$package-copyright.txt"
 done

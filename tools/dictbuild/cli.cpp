@@ -40,6 +40,12 @@ const CommandHelp COMMANDS[] = {
     {"glossary", "dictbuild glossary CACHE OUT.tsv",
      "Derives the technical glossary from the Turkish catalogues in CACHE and writes its pairs,\n"
      "one a line: term, translation, field label, catalogue entries, sources (UTF-8).\n"},
+    {"align", "dictbuild align CACHE OUT.tsv",
+     "Word-aligns the sentence pairs of the catalogues in CACHE (every translated entry of up\n"
+     "to 40 words a side) in both directions and writes the term pairs the links give, best\n"
+     "first: English, Turkish, sentence pairs that give it, p(Turkish | English),\n"
+     "p(English | Turkish) (UTF-8). A pair given once, left untranslated, or beginning or\n"
+     "ending with a function word is left out. Nothing goes into the dictionary.\n"},
     {"quality", "dictbuild quality REFERENCE.tsv DB [--glossary CACHE] [--half tune|report]",
      "Measures DB against a reference list (UTF-8, one term a line: English, its accepted\n"
      "Turkish translations separated by \"; \", a field, optionally a half, tune or report):\n"
@@ -205,6 +211,10 @@ int runDictbuild(int argc, const char* const* argv, std::FILE* out, std::FILE* e
   if (command == "glossary") {
     if (p.size() != 2) return usageError("glossary", "expected CACHE OUT.tsv", err);
     return runGlossaryCommand(p[0], p[1], out, err);
+  }
+  if (command == "align") {
+    if (p.size() != 2) return usageError("align", "expected CACHE OUT.tsv", err);
+    return runAlignCommand(p[0], p[1], out, err);
   }
   if (command == "quality") {
     if (p.size() != 2) return usageError("quality", "expected REFERENCE.tsv DB", err);

@@ -12,6 +12,9 @@ int runFreedictCommand(const std::string& outPath, const std::string& dictdFolde
                        std::FILE* out, std::FILE* err);
 int runGlossaryCommand(const std::string& cache, const std::string& outPath, std::FILE* out,
                        std::FILE* err);
+// The term pairs of the catalogues' sentence pairs, word-aligned, written to outPath best first.
+int runAlignCommand(const std::string& cache, const std::string& outPath, std::FILE* out,
+                    std::FILE* err);
 // half empty: every term of the reference; "tune" or "report": the terms of that half.
 int runQualityCommand(const std::string& referencePath, const std::string& dbPath,
                       const std::string& glossaryCache, const std::string& half, std::FILE* out,

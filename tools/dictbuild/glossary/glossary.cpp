@@ -15,11 +15,33 @@ const std::vector<GlossarySource> GLOSSARY_SOURCES = {
     {"libreoffice-l10n-tr", u8"(bilg.)", "LibreOffice"},
     {"librecad-data", u8"(tekn. çiz.)", "LibreCAD"},
     {"qgis-common", u8"(CBS)", "QGIS"},
+    {"kalzium-data", u8"(kim.)", "Kalzium"},
+    {"labplot-data", u8"(mat.)", "LabPlot"},
+    {"step", u8"(fiz.)", "Step"},
+    {"cura", u8"(mak.)", "Ultimaker Cura"},
+    {"qelectrotech", u8"(elek.)", "QElectroTech"},
 };
 
 namespace {
 
-constexpr std::size_t COMPUTING_SOURCE = 1;  // LibreOffice's label, (bilg.)
+// The source whose field label a pair carries: the field of the most sources that give it (a
+// pair that KiCad, QElectroTech and LibreOffice all give is electrical), on a tie the field of
+// best, the source with the most entries for it, or else of the tied field's first source.
+std::size_t labelSource(const std::vector<int>& entriesBySource, std::size_t best) {
+  std::map<std::string, int> sourcesByField;
+  for (std::size_t source = 0; source < entriesBySource.size(); ++source) {
+    if (entriesBySource[source] > 0) ++sourcesByField[GLOSSARY_SOURCES[source].field];
+  }
+  int most = sourcesByField[GLOSSARY_SOURCES[best].field];
+  std::size_t chosen = best;
+  for (std::size_t source = 0; source < entriesBySource.size(); ++source) {
+    if (entriesBySource[source] > 0 && sourcesByField[GLOSSARY_SOURCES[source].field] > most) {
+      most = sourcesByField[GLOSSARY_SOURCES[source].field];
+      chosen = source;
+    }
+  }
+  return chosen;
+}
 
 // Takes off what marks a keyboard accelerator and what closes a menu or field label.
 std::string withoutMarks(std::string text) {
@@ -46,12 +68,6 @@ std::string withoutMarks(std::string text) {
     }
   }
   return text;
-}
-
-bool isLetter1254(unsigned char byte) {
-  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == 0x8A ||
-         byte == 0x8C || byte == 0x9A || byte == 0x9C || byte == 0x9F ||
-         (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
 }
 
 // Words of letters, a hyphen or (when allowed) an apostrophe only inside a word, single spaces
@@ -184,7 +200,7 @@ void selectSenses(Glossary& glossary,
         sense.sources += given > 0;
         if (given > translation.second[best]) best = source;
       }
-      sense.source = sense.sources > 1 ? COMPUTING_SOURCE : best;
+      sense.source = labelSource(translation.second, best);
       sense.field = GLOSSARY_SOURCES[sense.source].field;
       candidates.push_back(sense);
     }
@@ -242,60 +258,72 @@ bool readGlossaryWithVerbs(const std::string& cache, Glossary& glossary, std::st
   return read;
 }
 
+bool readSourceCatalogues(const std::string& cache, std::size_t source,
+                          std::vector<CatalogueEntry>& entries, std::string& error) {
+  std::string folder = cache + "/" + GLOSSARY_SOURCES[source].package;
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) {
+    error = folder + ": no such folder (run scripts/fetch-glossary-sources.sh)";
+    return false;
+  }
+  std::vector<std::string> files;
+  while (dirent* item = readdir(listing)) {
+    std::string name = item->d_name;
+    if (name.size() > 3 && (name.compare(name.size() - 3, 3, ".mo") == 0 ||
+                            name.compare(name.size() - 3, 3, ".po") == 0)) {
+      files.push_back(name);
+    }
+  }
+  closedir(listing);
+  std::sort(files.begin(), files.end());
+  for (const std::string& name : files) {
+    std::string path = folder + "/" + name, bytes;
+    std::vector<CatalogueEntry> read;
+    std::string why;
+    if (!readWholeFile(path, bytes, why)) {
+      error = path + ": " + why;
+      return false;
+    }
+    bool readable;
+    if (name.compare(name.size() - 3, 3, ".mo") == 0) {
+      readable = readMoCatalogue(bytes, read, why);
+    } else {
+      readable = readPoCatalogue(bytes, read, why);
+    }
+    if (!readable) {
+      error = path + ": " + why;
+      return false;
+    }
+    entries.insert(entries.end(), read.begin(), read.end());
+  }
+  return true;
+}
+
 bool readGlossary(const std::string& cache, Glossary& glossary, std::string& error,
                   WordStemmer* turkish) {
   glossary = Glossary();
   glossary.counts.resize(GLOSSARY_SOURCES.size());
   std::map<std::string, std::map<std::string, std::vector<int>>> pairs;
   for (std::size_t source = 0; source < GLOSSARY_SOURCES.size(); ++source) {
-    std::string folder = cache + "/" + GLOSSARY_SOURCES[source].package;
-    DIR* listing = opendir(folder.c_str());
-    if (!listing) {
-      error = folder + ": no such folder (run scripts/fetch-glossary-sources.sh)";
-      return false;
-    }
-    std::vector<std::string> files;
-    while (dirent* item = readdir(listing)) {
-      std::string name = item->d_name;
-      if (name.size() > 3 && (name.compare(name.size() - 3, 3, ".mo") == 0 ||
-                              name.compare(name.size() - 3, 3, ".po") == 0)) {
-        files.push_back(name);
-      }
-    }
-    closedir(listing);
-    std::sort(files.begin(), files.end());
-    for (const std::string& name : files) {
-      std::string path = folder + "/" + name, bytes;
-      std::vector<CatalogueEntry> entries;
-      std::string why;
-      if (!readWholeFile(path, bytes, why)) {
-        error = path + ": " + why;
-        return false;
-      }
-      bool read = name.compare(name.size() - 3, 3, ".mo") == 0 ? readMoCatalogue(bytes, entries, why)
-                                                                : readPoCatalogue(bytes, entries, why);
-      if (!read) {
-        error = path + ": " + why;
-        return false;
-      }
-      if (turkish) {
-        for (CatalogueEntry& entry : entries) {
-          std::string translation;
-          if (entry.translations.empty() || !translationFromMessage(entry.translations[0], translation)) {
-            continue;
-          }
-          // A command of several words ("açıklamayı düzenle") is no term: it goes.
-          std::size_t lastWord = translation.rfind(' ');
-          if (lastWord != std::string::npos &&
-              asInfinitive(translation.substr(lastWord + 1), *turkish) != translation.substr(lastWord + 1)) {
-            entry.translations[0].clear();
-            continue;
-          }
-          entry.translations[0] = asInfinitive(translation, *turkish);
+    std::vector<CatalogueEntry> entries;
+    if (!readSourceCatalogues(cache, source, entries, error)) return false;
+    if (turkish) {
+      for (CatalogueEntry& entry : entries) {
+        std::string translation;
+        if (entry.translations.empty() || !translationFromMessage(entry.translations[0], translation)) {
+          continue;
         }
+        // A command of several words ("açıklamayı düzenle") is no term: it goes.
+        std::size_t lastWord = translation.rfind(' ');
+        if (lastWord != std::string::npos &&
+            asInfinitive(translation.substr(lastWord + 1), *turkish) != translation.substr(lastWord + 1)) {
+          entry.translations[0].clear();
+          continue;
+        }
+        entry.translations[0] = asInfinitive(translation, *turkish);
       }
-      addCatalogue(glossary, source, entries, pairs);
     }
+    addCatalogue(glossary, source, entries, pairs);
   }
   selectSenses(glossary, pairs);
   return true;

@@ -57,7 +57,8 @@ void addCatalogue(Glossary& glossary, std::size_t source, const std::vector<Cata
 // one entry of one source gives goes when another translation of the term is given by more, or
 // when it has three words; a term of several words stays only with a translation that two
 // sources or more give. At most three translations a term; one
-// given by several sources takes the computing label, one source's pair that source's label.
+// carries the field label that most of the sources giving it have (on a tie, the label of the
+// source with the most entries for it).
 void selectSenses(Glossary& glossary,
                   const std::map<std::string, std::map<std::string, std::vector<int>>>& pairs);
 
@@ -68,10 +69,15 @@ void selectSenses(Glossary& glossary,
 // text of several words stays as it is.
 std::string asInfinitive(const std::string& utf8, WordStemmer& turkish);
 
-// Reads every catalogue (.mo, .po) of each source's folder under cache; a source whose folder is
-// missing is an error: the cache is made by scripts/fetch-glossary-sources.sh. With a Turkish
-// stemmer, commands' verbs become infinitives, and commands of several words ending in a verb
-// are left out.
+// The entries of every catalogue (.mo, .po) in the folder of one source (GLOSSARY_SOURCES)
+// under cache, file after file in the order of their names.
+bool readSourceCatalogues(const std::string& cache, std::size_t source,
+                          std::vector<CatalogueEntry>& entries, std::string& error);
+
+// Reads every catalogue of each source's folder under cache; a source whose folder is missing is
+// an error: the cache is made by scripts/fetch-glossary-sources.sh. With a Turkish stemmer,
+// commands' verbs become infinitives, and commands of several words ending in a verb are left
+// out.
 bool readGlossary(const std::string& cache, Glossary& glossary, std::string& error,
                   WordStemmer* turkish = nullptr);
 

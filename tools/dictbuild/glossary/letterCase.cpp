@@ -28,6 +28,12 @@ bool isCapitalLetter(unsigned char byte) {
 
 }  // namespace
 
+bool isLetter1254(unsigned char byte) {
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == 0x8A ||
+         byte == 0x8C || byte == 0x9A || byte == 0x9C || byte == 0x9F ||
+         (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
+}
+
 void lowerTurkish(std::string& cp1254) {
   for (char& c : cp1254) {
     unsigned char byte = static_cast<unsigned char>(c);

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// A letter of code page 1254: A-Z, a-z, Š Œ š œ Ÿ and the letters from À up, but for × and ÷.
+bool isLetter1254(unsigned char byte);
+
 void lowerTurkish(std::string& cp1254);
 void lowerEnglish(std::string& cp1254);
 

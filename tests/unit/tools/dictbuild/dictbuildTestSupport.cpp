@@ -165,3 +165,11 @@ std::string storedDesc(const std::string& text) {
                  reinterpret_cast<unsigned char*>(&desc[0]));
   return desc;
 }
+
+std::string poCatalogue(const std::vector<std::pair<std::string, std::string>>& messages) {
+  std::string text = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+  for (const auto& message : messages) {
+    text += "msgid \"" + message.first + "\"\nmsgstr \"" + message.second + "\"\n\n";
+  }
+  return text;
+}

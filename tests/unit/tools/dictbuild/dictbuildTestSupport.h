@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -37,6 +38,9 @@ struct DictdFixtureEntry {
 // 1-based data line where each entry starts.
 std::vector<long> writeDictdFixture(const std::string& folder, const std::string& name,
                                     const std::vector<DictdFixtureEntry>& entries);
+
+// A gettext text catalogue (UTF-8) of message ids and their translations.
+std::string poCatalogue(const std::vector<std::pair<std::string, std::string>>& messages);
 
 struct ToolRun {
   int exitCode;

@@ -14,14 +14,6 @@
 
 namespace {
 
-std::string poCatalogue(const std::vector<std::pair<std::string, std::string>>& messages) {
-  std::string text = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
-  for (const auto& message : messages) {
-    text += "msgid \"" + message.first + "\"\nmsgstr \"" + message.second + "\"\n\n";
-  }
-  return text;
-}
-
 class GlossaryMerge : public testing::Test {
  protected:
   void SetUp() override {
@@ -40,6 +32,7 @@ class GlossaryMerge : public testing::Test {
     writeFile(cache + "/libreoffice-l10n-tr/sc.po", poCatalogue({{"Layer", "Katman"}}));
     writeFile(cache + "/librecad-data/librecad_tr.po", poCatalogue({{"Arc", "Yay"}}));
     writeFile(cache + "/qgis-common/qgis_tr.po", poCatalogue({}));
+    writeFile(cache + "/step/step_tr.po", poCatalogue({{"Joule", "Jul"}}));
     run = runTool({"freedict", db, "--dictd", folder.path, "--glossary", cache});
     ASSERT_EQ(0, run.exitCode) << run.err;
   }
@@ -53,14 +46,17 @@ TEST_F(GlossaryMerge, ExistingHeadwordsGainNumberedSensesWithTheirFieldNewOnesTa
   std::vector<StoredRow> rows = readRows(db, "en2tr");
   std::vector<std::string> names;
   for (const StoredRow& row : rows) names.push_back(row.name);
-  EXPECT_EQ((std::vector<std::string>{"arc", "clock", "layer", "resistor", "turkey"}), names);
+  EXPECT_EQ((std::vector<std::string>{"arc", "clock", "joule", "layer", "resistor", "turkey"}), names);
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ((long long)(i + 1), rows[i].id);
   // After FreeDict's two senses, the glossary's with its field label.
   EXPECT_NE(std::string::npos, rows[1].text.find("2. kronometre\\par 3. (elek.) saat")) << rows[1].text;
-  // An unnumbered FreeDict sense: the glossary's comes second; two sources agree: computing.
-  EXPECT_NE(std::string::npos, rows[2].text.find("tabaka\\par 2. (bilg.) katman")) << rows[2].text;
+  // An unnumbered FreeDict sense: the glossary's comes second; two sources of two fields agree,
+  // one entry each: the label of the one listed first.
+  EXPECT_NE(std::string::npos, rows[3].text.find("tabaka\\par 2. (elek.) katman")) << rows[3].text;
   EXPECT_NE(std::string::npos, rows[0].text.find("1. (tekn. \xE7iz.) yay")) << rows[0].text;
-  EXPECT_NE(std::string::npos, rows[3].text.find("1. (elek.) diren\xE7")) << rows[3].text;
+  EXPECT_NE(std::string::npos, rows[4].text.find("1. (elek.) diren\xE7")) << rows[4].text;
+  // A source past the first four: its pair with its own label.
+  EXPECT_NE(std::string::npos, rows[2].text.find("1. (fiz.) jul")) << rows[2].text;
   EXPECT_NE(std::string::npos, run.out.find("English headwords that gained glossary senses"));
 }
 
@@ -68,7 +64,8 @@ TEST_F(GlossaryMerge, TurkishTranslationsPointAtEnglishHeadwordsAndTheFilePasses
   std::vector<StoredRow> rows = readRows(db, "tr2en");
   std::vector<std::string> pairs;
   for (const StoredRow& row : rows) pairs.push_back(row.name + " -> " + row.text);
-  for (const char* pair : {"diren\xE7 -> resistor", "katman -> layer", "yay -> arc", "saat -> clock"}) {
+  for (const char* pair : {"diren\xE7 -> resistor", "katman -> layer", "yay -> arc", "saat -> clock",
+                           "jul -> joule"}) {
     EXPECT_NE(pairs.end(), std::find(pairs.begin(), pairs.end(), pair)) << pair;
   }
   // saat -> clock came from FreeDict already: once.

@@ -86,8 +86,8 @@ TEST(Glossary, KeepsTranslationsThatEnoughEntriesGive) {
     return texts;
   };
   EXPECT_EQ(std::vector<std::string>{u8"direnç (elek.)"}, senses("resistor"));
-  // Three entries of two sources against one of one: the lone one goes; agreed by two sources,
-  // the computing label.
+  // Three entries of two sources against one of one: the lone one goes; agreed by two sources
+  // of two fields, the label of the one with more entries.
   EXPECT_EQ(std::vector<std::string>{u8"dosya (bilg.)"}, senses("file"));
   EXPECT_EQ(std::vector<std::string>{u8"biçim (bilg.)"}, senses("format"));
   // One entry each: both stay, each with its source's label.
@@ -100,6 +100,33 @@ TEST(Glossary, KeepsTranslationsThatEnoughEntriesGive) {
   // plural, the name).
   EXPECT_EQ(10, glossary.counts[1].entries);
   EXPECT_EQ(7, glossary.counts[1].terms);
+}
+
+TEST(Glossary, APairCarriesTheFieldOfMostOfItsSources) {
+  auto source = [](const char* package) {
+    for (std::size_t i = 0; i < GLOSSARY_SOURCES.size(); ++i) {
+      if (std::string(GLOSSARY_SOURCES[i].package) == package) return i;
+    }
+    ADD_FAILURE() << package;
+    return std::size_t(0);
+  };
+  Glossary glossary;
+  glossary.counts.resize(GLOSSARY_SOURCES.size());
+  std::map<std::string, std::map<std::string, std::vector<int>>> pairs;
+  // LibreOffice gives "resistor" most often, but two electrical programs give it too.
+  addCatalogue(glossary, source("libreoffice-l10n-tr"),
+               {{"", "Resistor", "", {u8"Direnç"}}, {"", "Resistor", "", {u8"Direnç"}}}, pairs);
+  addCatalogue(glossary, source("kicad"), {{"", "Resistor", "", {u8"Direnç"}}}, pairs);
+  addCatalogue(glossary, source("qelectrotech"), {{"", "Resistor", "", {u8"Direnç"}}}, pairs);
+  // One source of each of two fields: the one with more entries.
+  addCatalogue(glossary, source("kalzium-data"),
+               {{"", "Solution", "", {u8"Çözelti"}}, {"", "Solution", "", {u8"Çözelti"}}}, pairs);
+  addCatalogue(glossary, source("labplot-data"), {{"", "Solution", "", {u8"Çözelti"}}}, pairs);
+  selectSenses(glossary, pairs);
+  ASSERT_EQ(1u, glossary.terms["resistor"].size());
+  EXPECT_EQ(u8"(elek.)", glossary.terms["resistor"][0].field);
+  ASSERT_EQ(1u, glossary.terms["solution"].size());
+  EXPECT_EQ(u8"(kim.)", glossary.terms["solution"][0].field);
 }
 
 TEST(Glossary, CommandsVerbsBecomeInfinitivesNounsStay) {
