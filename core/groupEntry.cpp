@@ -52,7 +52,7 @@ const char* const TECHNICAL_LABELS[] = {"(elek.)", "(bilg.)", "(mak.)", "(mek.)"
                                         "(kim.)",  "(mat.)",  "(oto.)", "(hav.)", "(inş.)",
                                         "(müh.)",  "(elk.)",  "(geom.)", "(çiz.)", "(tek.)"};
 const char* const OTHER_FIELD_LABELS[] = {
-    "(bot.)",  "(zool.)", "(tıb.)",  "(huk.)",  "(den.)",  "(müz.)",  "(anat.)", "(biyol.)",
+    "(bot.)",  "(zool.)", "(tıb.)",  "(tıp)",   "(huk.)",  "(den.)",  "(müz.)",  "(anat.)", "(biyol.)",
     "(ask.)",  "(mim.)",  "(tic.)",  "(astr.)", "(matb.)", "(jeol.)", "(gram.)", "(fels.)",
     "(psik.)", "(mit.)",  "(dilb.)", "(foto.)", "(min.)",  "(mad.)",  "(ekon.)", "(coğr.)",
     "(tar.)",  "(din.)",  "(vet.)",  "(zir.)",  "(sin.)",  "(tiy.)",  "(pol.)",  "(spor.)",

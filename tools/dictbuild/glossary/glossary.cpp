@@ -13,8 +13,8 @@
 const std::vector<GlossarySource> GLOSSARY_SOURCES = {
     {"kicad", u8"(elek.)", "KiCad"},
     {"libreoffice-l10n-tr", u8"(bilg.)", "LibreOffice"},
-    {"librecad-data", u8"(tekn. çiz.)", "LibreCAD"},
-    {"qgis-common", u8"(CBS)", "QGIS"},
+    {"librecad-data", u8"(mak.)", "LibreCAD"},    // technical drawing
+    {"qgis-common", u8"(bilg.)", "QGIS"},         // geographic information systems
     {"kalzium-data", u8"(kim.)", "Kalzium"},
     {"labplot-data", u8"(mat.)", "LabPlot"},
     {"step", u8"(fiz.)", "Step"},

@@ -53,7 +53,7 @@ TEST_F(GlossaryMerge, ExistingHeadwordsGainNumberedSensesWithTheirFieldNewOnesTa
   // An unnumbered FreeDict sense: the glossary's comes second; two sources of two fields agree,
   // one entry each: the label of the one listed first.
   EXPECT_NE(std::string::npos, rows[3].text.find("tabaka\\par 2. (elek.) katman")) << rows[3].text;
-  EXPECT_NE(std::string::npos, rows[0].text.find("1. (tekn. \xE7iz.) yay")) << rows[0].text;
+  EXPECT_NE(std::string::npos, rows[0].text.find("1. (mak.) yay")) << rows[0].text;
   EXPECT_NE(std::string::npos, rows[4].text.find("1. (elek.) diren\xE7")) << rows[4].text;
   // A source past the first four: its pair with its own label.
   EXPECT_NE(std::string::npos, rows[2].text.find("1. (fiz.) jul")) << rows[2].text;

@@ -91,7 +91,7 @@ TEST(Glossary, KeepsTranslationsThatEnoughEntriesGive) {
   EXPECT_EQ(std::vector<std::string>{u8"dosya (bilg.)"}, senses("file"));
   EXPECT_EQ(std::vector<std::string>{u8"biçim (bilg.)"}, senses("format"));
   // One entry each: both stay, each with its source's label.
-  EXPECT_EQ((std::vector<std::string>{u8"akım (elek.)", u8"geçerli (CBS)"}), senses("current"));
+  EXPECT_EQ((std::vector<std::string>{u8"akım (elek.)", u8"geçerli (bilg.)"}), senses("current"));
   EXPECT_EQ(std::vector<std::string>{u8"bilgisayar (bilg.)"}, senses("computer"));
   for (const char* gone : {"computers", "dxf files", "AVERAGEA", "insert row"}) {
     EXPECT_EQ(0u, glossary.terms.count(gone)) << gone;
