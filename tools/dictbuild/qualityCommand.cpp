@@ -28,7 +28,11 @@ bool entryTexts(sqlite3* db, const char* table, const std::string& name, std::st
   std::string text, part;
   while (sqlite3_step(statement) == SQLITE_ROW) {
     readDescText(statement, 0, text);
-    if (rtfToPlain(text.data(), text.size(), part)) plain += part + "\n";
+    // Each row on its own: rtfToPlain appends. A row with formatting that has no plain form
+    // still has its words.
+    part.clear();
+    rtfToPlain(text.data(), text.size(), part);
+    plain += part + "\n";
   }
   sqlite3_finalize(statement);
   return true;

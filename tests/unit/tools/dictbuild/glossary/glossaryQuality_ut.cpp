@@ -134,3 +134,22 @@ TEST_F(QualityCommand, RefusesAnUnknownHalf) {
 }
 
 }  // namespace
+
+TEST(QualityCommandRows, EveryRowOfAHeadwordIsReadOnItsOwn) {
+  // "anten" leads to the term only in its second row, "direnç" in its third; of the English
+  // homographs of "resistor", only the second holds the accepted word.
+  TempFolder folder;
+  writeFile(folder.file("en.tsv"), u8"antenna\tböcek boynuzu\nresistor\tkarşı koyan\n"
+                                   u8"resistor\t(elek.) direnç\n");
+  writeFile(folder.file("tr.tsv"), u8"anten\taerial\nanten\tantenna\ndirenç\tresistance\n"
+                                   u8"direnç\tendurance\ndirenç\tresistor\n");
+  writeFile(folder.file("reference.tsv"), u8"antenna\tanten\telek.\nresistor\tdirenç\telek.\n");
+  std::string db = folder.file("dict.db");
+  ToolRun built = runTool({"tsv", folder.file("en.tsv"), folder.file("tr.tsv"), db});
+  ASSERT_EQ(0, built.exitCode) << built.err;
+  ToolRun run = runTool({"quality", folder.file("reference.tsv"), db});
+  ASSERT_EQ(0, run.exitCode) << run.err;
+  EXPECT_NE(std::string::npos, run.out.find(": from Turkish 2 of 2 reference terms")) << run.out;
+  EXPECT_NE(std::string::npos, run.out.find(": coverage 1 of 2 reference terms")) << run.out;
+  EXPECT_EQ(std::string::npos, run.out.find("not covered: resistor")) << run.out;
+}
