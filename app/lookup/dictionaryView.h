@@ -33,6 +33,9 @@ void watchEntryLinks();
 int entryLinkAt(int position);
 // The link under a point of the display's client area; -1 when there is none.
 int entryLinkAtPoint(POINT client);
+// The English headword link opens (code page 1254); nullptr when the entry shown has no such
+// link.
+const char* entryLinkTarget(int link);
 // Posted to the main window for a click on a link of the entry display (wParam: the link), so
 // that the display is replaced only once it has handled the click.
 UINT const WM_OPEN_ENTRY_LINK = WM_APP + 4;

@@ -122,13 +122,8 @@ int entryLinkAt(int position) {
   return -1;
 }
 
-void openEntryLink(int link) {
-  if (link < 0 || link >= shownLinkCount) return;
-  // Our own copy: switching the direction and showing the entry replace the links.
-  static char target[LINK_TARGET_SIZE];
-  std::snprintf(target, sizeof target, "%s", shownLinks[link].target);
-  setDirection(DIRECTION_EN2TR);
-  lookUpText(target);
+const char* entryLinkTarget(int link) {
+  return link >= 0 && link < shownLinkCount ? shownLinks[link].target : nullptr;
 }
 
 void addToHistory(char* headword) {

@@ -3,6 +3,9 @@
 // listRows[k].firstId (rows equal under the table's collation stand as one headword).
 #include <windows.h>
 
+#include <cstdio>
+
+#include "groupEntry.h"
 #include "headwordGroups.h"
 #include "headwordList.h"
 #include "lookup/database.h"
@@ -145,3 +148,14 @@ void recenterOnSelection() {
   fillHeadwordList();
   finishLookUp();
 }
+
+void openEntryLink(int link) {
+  const char* shown = entryLinkTarget(link);
+  if (!shown) return;
+  // Our own copy: switching the direction and showing the entry replace the links.
+  static char target[LINK_TARGET_SIZE];
+  std::snprintf(target, sizeof target, "%s", shown);
+  setDirection(DIRECTION_EN2TR);
+  lookUpText(target);
+}
+
