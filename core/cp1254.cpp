@@ -145,3 +145,19 @@ bool utf8ToCp1254(const char* text, std::size_t length, std::string& out) {
   }
   return true;
 }
+
+std::string roughCp1254(const std::string& utf8) {
+  std::string out;
+  std::size_t position = 0;
+  std::uint32_t character;
+  while (position < utf8.size()) {
+    if (!nextUtf8(utf8.data(), utf8.size(), position, character)) {
+      ++position;
+      out += '?';
+      continue;
+    }
+    int byte = unicodeToCp1254(character);
+    out += byte < 0 ? '?' : char(byte);
+  }
+  return out;
+}

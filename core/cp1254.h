@@ -28,3 +28,7 @@ bool cp1254ToUtf8(const char* text, std::size_t length, std::string& out);
 
 // UTF-8 as code page 1254 bytes; false on invalid UTF-8 or a character the code page lacks.
 bool utf8ToCp1254(const char* text, std::size_t length, std::string& out);
+
+// UTF-8 as code page 1254 bytes for reading and counting, never for storing: a character the
+// code page lacks and a byte that is no UTF-8 each become '?'.
+std::string roughCp1254(const std::string& utf8);

@@ -10,3 +10,12 @@ void trimBlanks(char* text) {
   while (length > 0 && text[length - 1] == ' ') --length;
   text[length] = '\0';
 }
+
+void trimBlanks(std::string& text) {
+  std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string::npos) {
+    text.clear();
+    return;
+  }
+  text = text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}

@@ -123,3 +123,17 @@ TEST(Cp1254, TakesUtf8BackAndRefusesWhatItCannotHold) {
 }
 
 }  // namespace
+
+TEST(Cp1254, RoughlyReadsAnyUtf8WithAQuestionMarkForWhatItCannotHold) {
+  const struct {
+    std::string utf8;
+    std::string rough;
+  } cases[] = {
+      {u8"ağaç", "a\xF0" "a\xE7"},
+      {u8"Ω ohm", "? ohm"},             // no place in the code page
+      {"a\xFF" "b\xC3", "a?b?"},         // no UTF-8: a stray byte, a cut sequence
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.rough, roughCp1254(c.utf8)) << c.utf8;
+}
+

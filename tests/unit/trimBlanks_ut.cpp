@@ -17,5 +17,8 @@ TEST(TrimBlanks, RemovesLeadingAndTrailingSpacesOnly) {
     std::snprintf(buffer, sizeof buffer, "%s", c[0]);
     trimBlanks(buffer);
     EXPECT_STREQ(c[1], buffer) << "'" << c[0] << "'";
+    std::string text = c[0];
+    trimBlanks(text);
+    EXPECT_EQ(c[1], text) << "'" << c[0] << "'";
   }
 }

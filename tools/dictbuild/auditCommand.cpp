@@ -12,23 +12,6 @@ namespace {
 
 constexpr std::size_t EXAMPLES = 5;
 
-// UTF-8 to code page 1254; a character the code page lacks becomes '?'.
-std::string asCp1254(const std::string& utf8) {
-  std::string out;
-  std::size_t position = 0;
-  std::uint32_t character;
-  while (position < utf8.size()) {
-    if (!nextUtf8(utf8.data(), utf8.size(), position, character)) {
-      ++position;
-      out += '?';
-      continue;
-    }
-    int byte = unicodeToCp1254(character);
-    out += byte < 0 ? '?' : char(byte);
-  }
-  return out;
-}
-
 std::string asUtf8(const std::string& cp1254) {
   std::string out;
   cp1254ToUtf8(cp1254.data(), cp1254.size(), out);
@@ -52,7 +35,7 @@ bool readTable(sqlite3* db, const std::string& dbPath, const char* table,
     readDescText(statement, 1, text);
     plain.clear();
     rtfToPlain(text.data(), text.size(), plain);
-    entry.text = asCp1254(plain);
+    entry.text = roughCp1254(plain);
     entries.push_back(entry);
   }
   sqlite3_finalize(statement);

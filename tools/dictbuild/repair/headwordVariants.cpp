@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "trimBlanks.h"
 
-void trim(std::string& text) {
-  std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) {
-    text.clear();
-    return;
-  }
-  text = text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
+namespace {
 
 bool startsWith(const std::string& text, const char* prefix) {
   return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
@@ -21,7 +14,7 @@ bool startsWith(const std::string& text, const char* prefix) {
 void dropLabels(std::string& part) {
   for (bool dropped = true; dropped;) {
     dropped = false;
-    trim(part);
+    trimBlanks(part);
     static const char* const WORDS[] = {"ing. ", "ing.", "ing ", "ABD ", "(\xDDng.) "};
     for (const char* word : WORDS) {
       if (startsWith(part, word) && part.size() > std::char_traits<char>::length(word)) {
@@ -105,7 +98,7 @@ void headwordVariants(const std::string& headword, Lexicon& lexicon,
     bool letters = part.size() <= 5 && part[0] != first[0] && !knowsEnglish(lexicon, part);
     if (hyphen || rewritten || letters) {
       std::string ending = hyphen ? part.substr(1) : part;
-      trim(ending);
+      trimBlanks(ending);
       bool matched = false;
       std::string variant = rewritten ? first.substr(0, within) + ending : withEnding(first, ending, matched);
       if (variant.empty()) variant = first + ending;  // "cartographic, -al", if English knows it

@@ -2,17 +2,9 @@
 
 #include "collation.h"
 #include "sources/senseParts.h"
+#include "trimBlanks.h"
 
 namespace {
-
-void trim(std::string& text) {
-  std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) {
-    text.clear();
-    return;
-  }
-  text = text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
 
 std::vector<std::string> wordsOf(const std::string& text) {
   std::vector<std::string> words;
@@ -36,7 +28,7 @@ std::string joined(const std::vector<std::string>& words, std::size_t count) {
 std::string withoutLabels(std::string part) {
   for (bool dropped = true; dropped;) {
     dropped = false;
-    trim(part);
+    trimBlanks(part);
     if (!part.empty() && part[0] == '(') {
       std::size_t close = part.find(')');
       if (close == std::string::npos) break;
@@ -545,7 +537,7 @@ void idiomTranslations(const std::string& sense, const std::string& headword, Le
     begin = end + 1;
     end = firstSentenceEnd(line, begin);
     std::string sentence = line.substr(begin, end - begin);
-    trim(sentence);
+    trimBlanks(sentence);
     if (sentence.empty()) continue;
     // "14. harfi" is no sentence of its own: the period is the number's.
     if (!previous.empty() && isDigit(previous.back())) own = false;

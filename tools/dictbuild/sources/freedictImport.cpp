@@ -150,22 +150,6 @@ struct Repairs {
   WordCounts words;              // how often FreeDict's text writes each word
 };
 
-// UTF-8 to code page 1254, a character the code page lacks as '?': for finding labels only.
-std::string roughCp1254(const std::string& utf8) {
-  std::string out;
-  std::size_t position = 0;
-  std::uint32_t character;
-  while (position < utf8.size()) {
-    if (!nextUtf8(utf8.data(), utf8.size(), position, character)) {
-      ++position;
-      continue;
-    }
-    int byte = unicodeToCp1254(character);
-    out += byte < 0 ? '?' : char(byte);
-  }
-  return out;
-}
-
 // A UTF-8 sense line repaired; one with a character code page 1254 lacks stays as it is.
 void repairSense(std::string& sense, const std::string& headword, Repairs& repairs) {
   std::string line;
