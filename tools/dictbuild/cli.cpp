@@ -46,8 +46,8 @@ const CommandHelp COMMANDS[] = {
      "first: English, Turkish, sentence pairs that give it, p(Turkish | English),\n"
      "p(English | Turkish) (UTF-8); the Turkish in its dictionary form with hunspell-tr. A\n"
      "pair given once, left untranslated, or beginning or ending with a function word is left\n"
-     "out. The glossary takes the pairs of three sentence pairs or more, each side the other's\n"
-     "translation in 40 % of its pairs, for terms the catalogues give no pair for.\n"},
+     "out. The glossary does not take them: over a quarter of those it would take are no\n"
+     "dictionary pair (tools/dictbuild/README.md).\n"},
     {"quality", "dictbuild quality REFERENCE.tsv DB [--glossary CACHE] [--half tune|report]",
      "Measures DB against a reference list (UTF-8, one term a line: English, its accepted\n"
      "Turkish translations separated by \"; \", a field, optionally a half, tune or report):\n"

@@ -9,6 +9,7 @@
 #include "fileSystem.h"
 #include "glossary/catalogueSentences.h"
 #include "glossary/letterCase.h"
+#include "glossary/termPairFilters.h"
 #include "sources/poCatalogue.h"
 
 const std::vector<GlossarySource> GLOSSARY_SOURCES = {
@@ -257,13 +258,14 @@ bool asDictionaryTranslation(std::string& translation, WordStemmer& turkish) {
   return true;
 }
 
-void addAlignedTerms(const std::vector<TermPair>& candidates, WordStemmer& turkish,
+void addAlignedTerms(const std::vector<TermPair>& candidates, WordStemmer& turkish, WordStemmer& english,
                      std::map<std::string, std::map<std::string, std::vector<int>>>& pairs,
                      std::set<std::string>& aligned) {
   std::vector<TermPair> admitted;
   for (TermPair candidate : candidates) {
     // The catalogues' own pairs of a term are better evidence than words inside sentences.
     if (!isAdmittedTermPair(candidate) || pairs.count(candidate.english)) continue;
+    if (!isDictionaryTermPair(candidate, english, turkish)) continue;
     if (!asDictionaryTranslation(candidate.turkish, turkish)) continue;
     admitted.push_back(candidate);
     aligned.insert(candidate.english);
@@ -273,13 +275,18 @@ void addAlignedTerms(const std::vector<TermPair>& candidates, WordStemmer& turki
 
 bool readGlossaryWithVerbs(const std::string& cache, Glossary& glossary, std::string& note,
                            std::string& error) {
-  WordStemmer turkish;
+  WordStemmer turkish, english;
   std::string why;
   note.clear();
   if (!loadWordStemmer("/usr/share/hunspell/tr_TR.aff", "/usr/share/hunspell/tr_TR.dic", turkish, why)) {
     note = "hunspell-tr not readable (" + why + "): the glossary's verbs stay as the programs show them";
+  } else if (ALIGNED_TERMS_ADMITTED &&
+             !loadWordStemmer("/usr/share/hunspell/en_US.aff", "/usr/share/hunspell/en_US.dic", english, why)) {
+    note = "hunspell-en-us not readable (" + why + "): no term of the word aligner is added";
   }
-  bool read = readGlossary(cache, glossary, error, turkish.hunspell ? &turkish : nullptr);
+  bool read = readGlossary(cache, glossary, error, turkish.hunspell ? &turkish : nullptr,
+                           english.hunspell ? &english : nullptr);
+  freeWordStemmer(english);
   freeWordStemmer(turkish);
   return read;
 }
@@ -326,7 +333,7 @@ bool readSourceCatalogues(const std::string& cache, std::size_t source,
 }
 
 bool readGlossary(const std::string& cache, Glossary& glossary, std::string& error,
-                  WordStemmer* turkish) {
+                  WordStemmer* turkish, WordStemmer* english) {
   glossary = Glossary();
   glossary.counts.resize(GLOSSARY_SOURCES.size());
   std::map<std::string, std::map<std::string, std::vector<int>>> pairs;
@@ -348,12 +355,12 @@ bool readGlossary(const std::string& cache, Glossary& glossary, std::string& err
     addCatalogue(glossary, source, entries, pairs);
   }
   std::set<std::string> aligned;
-  // The aligner's pairs were measured with the Turkish words in their dictionary form, which
-  // needs the stemmer.
-  if (turkish) {
+  // The aligner's pairs were measured with the Turkish words in their dictionary form and the
+  // words of both sides known to Hunspell, which need both stemmers.
+  if (ALIGNED_TERMS_ADMITTED && turkish && english) {
     std::vector<std::vector<WordLink>> alignments = alignSentencePairs(corpus, AlignerSettings());
     addAlignedTerms(termCandidates(countTermPairs(corpus, alignments, turkish), ADMITTED_LEAST_COUNT),
-                    *turkish, pairs, aligned);
+                    *turkish, *english, pairs, aligned);
   }
   selectSenses(glossary, pairs, aligned);
   return true;

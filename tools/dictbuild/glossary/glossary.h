@@ -79,10 +79,10 @@ std::string asInfinitive(const std::string& utf8, WordStemmer& turkish);
 // which is no term.
 bool asDictionaryTranslation(std::string& translation, WordStemmer& turkish);
 
-// Adds the aligner's candidates that isAdmittedTermPair takes, for the terms pairs has nothing
-// for (the catalogues give them no pair), their translations as asDictionaryTranslation leaves
-// them; the terms go to aligned.
-void addAlignedTerms(const std::vector<TermPair>& candidates, WordStemmer& turkish,
+// Adds the aligner's candidates that isAdmittedTermPair and isDictionaryTermPair take, for the
+// terms pairs has nothing for (the catalogues give them no pair), their translations as
+// asDictionaryTranslation leaves them; the terms go to aligned.
+void addAlignedTerms(const std::vector<TermPair>& candidates, WordStemmer& turkish, WordStemmer& english,
                      std::map<std::string, std::map<std::string, std::vector<int>>>& pairs,
                      std::set<std::string>& aligned);
 
@@ -94,12 +94,14 @@ bool readSourceCatalogues(const std::string& cache, std::size_t source,
 // Reads every catalogue of each source's folder under cache; a source whose folder is missing is
 // an error: the cache is made by scripts/fetch-glossary-sources.sh. With a Turkish stemmer,
 // commands' verbs become infinitives, commands of several words ending in a verb are left out,
-// and the word aligner's admitted pairs of the catalogues' sentences give the terms the
-// catalogues have no pair for (addAlignedTerms).
+// and, with an English stemmer too and ALIGNED_TERMS_ADMITTED (off), the word aligner's admitted
+// pairs of the catalogues' sentences give the terms the catalogues have no pair for
+// (addAlignedTerms).
 bool readGlossary(const std::string& cache, Glossary& glossary, std::string& error,
-                  WordStemmer* turkish = nullptr);
+                  WordStemmer* turkish = nullptr, WordStemmer* english = nullptr);
 
-// Reads the glossary with Debian's Turkish Hunspell dictionary (hunspell-tr) for the verbs; without
-// it, the verbs stay as the catalogues write them and note says so.
+// Reads the glossary with Debian's Turkish Hunspell dictionary (hunspell-tr) for the verbs and,
+// when the aligner's pairs are admitted, the English one (hunspell-en-us) for them; without them,
+// the verbs stay as the catalogues write them, no aligned pair is added, and note says so.
 bool readGlossaryWithVerbs(const std::string& cache, Glossary& glossary, std::string& note,
                            std::string& error);

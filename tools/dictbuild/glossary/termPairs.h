@@ -46,6 +46,11 @@ constexpr int ADMITTED_LEAST_COUNT = 3;
 constexpr double ADMITTED_LEAST_SHARE = 0.4;
 bool isAdmittedTermPair(const TermPair& pair);
 
+// Whether readGlossary adds the aligner's pairs at all. Off: even with termPairFilters, a random
+// sample of the pairs it would add holds over a quarter that are no dictionary pair (the dialogs'
+// phrases, pieces of names, a word's wrong sense), too many for a dictionary.
+constexpr bool ALIGNED_TERMS_ADMITTED = false;
+
 // The candidates in the shape addCatalogue fills (term -> translation -> entries by source),
 // for the glossary to rank with selectSenses as it ranks the catalogues' own terms.
 void addTermCandidates(const std::vector<TermPair>& candidates, std::size_t sources,
