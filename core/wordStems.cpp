@@ -66,6 +66,7 @@ WordStems wordStems(WordStemmer& stemmer, const char* word) {
   }
   std::vector<std::string>& stems = result.stems;
   for (const std::string& stem : hunspellStems(*stemmer.hunspell, word)) {
+    result.root = result.root || stem == word;
     if (stem != word && std::find(stems.begin(), stems.end(), stem) == stems.end()) {
       stems.push_back(stem);
     }

@@ -20,6 +20,8 @@ void freeWordStemmer(WordStemmer& stemmer);
 struct WordStems {
   // Hunspell's stems, longest first, each once, without the word itself.
   std::vector<std::string> stems;
+  // Whether Hunspell has the word itself as a root ("yazıcı", "metin"), besides any stems.
+  bool root = false;
   // Turkish: a root Hunspell knows, longer than every stem, that the word is followed by a noun
   // ending ("gerilimin": "gerilim", where Hunspell's only reading is "gerili"); else empty.
   std::string nounRoot;

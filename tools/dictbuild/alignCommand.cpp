@@ -12,9 +12,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Long enough for a dialog's explanation; longer messages are paragraphs of help text, slow to
-// align and poor in terms.
-constexpr std::size_t MOST_WORDS = 40;
 constexpr int LEAST_COUNT = 2;
 
 double secondsSince(Clock::time_point start) {
@@ -28,14 +25,20 @@ int runAlignCommand(const std::string& cache, const std::string& outPath, std::F
   Clock::time_point start = Clock::now();
   std::vector<SentencePair> corpus;
   std::string error;
-  if (!readCatalogueSentences(cache, MOST_WORDS, corpus, error)) {
+  if (!readCatalogueSentences(cache, MOST_SENTENCE_WORDS, corpus, error)) {
     std::fprintf(err, "dictbuild: %s\n", error.c_str());
     return EXIT_FAILED;
   }
   double read = secondsSince(start);
   std::vector<std::vector<WordLink>> alignments = alignSentencePairs(corpus, AlignerSettings());
   double aligned = secondsSince(start);
-  std::vector<TermPair> pairs = countTermPairs(corpus, alignments);
+  // Without hunspell-tr the Turkish words are only counted without their endings.
+  WordStemmer turkish;
+  std::string why;
+  bool stems = loadWordStemmer("/usr/share/hunspell/tr_TR.aff", "/usr/share/hunspell/tr_TR.dic", turkish, why);
+  if (!stems) std::fprintf(err, "dictbuild: hunspell-tr not readable (%s): Turkish forms as the corpus has them\n", why.c_str());
+  std::vector<TermPair> pairs = countTermPairs(corpus, alignments, stems ? &turkish : nullptr);
+  freeWordStemmer(turkish);
   std::vector<TermPair> candidates = termCandidates(pairs, LEAST_COUNT);
   std::FILE* tsv = std::fopen(outPath.c_str(), "wb");
   if (!tsv) {
@@ -55,7 +58,7 @@ int runAlignCommand(const std::string& cache, const std::string& outPath, std::F
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::fprintf(out, "sentence pairs: %zu (up to %zu words a side), links: %ld\n", corpus.size(),
-               MOST_WORDS, links);
+               MOST_SENTENCE_WORDS, links);
   std::fprintf(out, "phrase pairs: %zu, term pairs written (given %d times or more): %zu\n",
                pairs.size(), LEAST_COUNT, candidates.size());
   std::fprintf(out, "time: %.1f s (reading %.1f s, aligning %.1f s), peak memory: %ld MB\n",

@@ -44,8 +44,10 @@ const CommandHelp COMMANDS[] = {
      "Word-aligns the sentence pairs of the catalogues in CACHE (every translated entry of up\n"
      "to 40 words a side) in both directions and writes the term pairs the links give, best\n"
      "first: English, Turkish, sentence pairs that give it, p(Turkish | English),\n"
-     "p(English | Turkish) (UTF-8). A pair given once, left untranslated, or beginning or\n"
-     "ending with a function word is left out. Nothing goes into the dictionary.\n"},
+     "p(English | Turkish) (UTF-8); the Turkish in its dictionary form with hunspell-tr. A\n"
+     "pair given once, left untranslated, or beginning or ending with a function word is left\n"
+     "out. The glossary does not take them: over a quarter of those it would take are no\n"
+     "dictionary pair (tools/dictbuild/README.md).\n"},
     {"quality", "dictbuild quality REFERENCE.tsv DB [--glossary CACHE] [--half tune|report]",
      "Measures DB against a reference list (UTF-8, one term a line: English, its accepted\n"
      "Turkish translations separated by \"; \", a field, optionally a half, tune or report):\n"

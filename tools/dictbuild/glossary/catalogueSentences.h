@@ -8,6 +8,10 @@
 #include "glossary/wordAligner.h"
 #include "sources/moCatalogue.h"
 
+// Long enough for a dialog's explanation; longer messages are paragraphs of help text, slow to
+// align and poor in terms.
+constexpr std::size_t MOST_SENTENCE_WORDS = 40;
+
 // The entries' message ids and translations (plurals by their singular forms) as words, each
 // pair with one to mostWords words a side; untranslated entries and text with letters code
 // page 1254 lacks are left out.

@@ -7,7 +7,9 @@
 #include "cp1254.h"
 #include "inflectedWord.h"
 #include "fileSystem.h"
+#include "glossary/catalogueSentences.h"
 #include "glossary/letterCase.h"
+#include "glossary/termPairFilters.h"
 #include "sources/poCatalogue.h"
 
 const std::vector<GlossarySource> GLOSSARY_SOURCES = {
@@ -186,7 +188,8 @@ void addCatalogue(Glossary& glossary, std::size_t source, const std::vector<Cata
 }
 
 void selectSenses(Glossary& glossary,
-                  const std::map<std::string, std::map<std::string, std::vector<int>>>& pairs) {
+                  const std::map<std::string, std::map<std::string, std::vector<int>>>& pairs,
+                  const std::set<std::string>& labelledByEntries) {
   glossary.terms.clear();
   for (const auto& term : pairs) {
     std::vector<GlossarySense> candidates;
@@ -200,7 +203,7 @@ void selectSenses(Glossary& glossary,
         sense.sources += given > 0;
         if (given > translation.second[best]) best = source;
       }
-      sense.source = labelSource(translation.second, best);
+      sense.source = labelledByEntries.count(term.first) ? best : labelSource(translation.second, best);
       sense.field = GLOSSARY_SOURCES[sense.source].field;
       candidates.push_back(sense);
     }
@@ -245,15 +248,45 @@ std::string asInfinitive(const std::string& utf8, WordStemmer& turkish) {
   return verb;
 }
 
+bool asDictionaryTranslation(std::string& translation, WordStemmer& turkish) {
+  std::size_t lastWord = translation.rfind(' ');
+  if (lastWord != std::string::npos &&
+      asInfinitive(translation.substr(lastWord + 1), turkish) != translation.substr(lastWord + 1)) {
+    return false;
+  }
+  translation = asInfinitive(translation, turkish);
+  return true;
+}
+
+void addAlignedTerms(const std::vector<TermPair>& candidates, WordStemmer& turkish, WordStemmer& english,
+                     std::map<std::string, std::map<std::string, std::vector<int>>>& pairs,
+                     std::set<std::string>& aligned) {
+  std::vector<TermPair> admitted;
+  for (TermPair candidate : candidates) {
+    // The catalogues' own pairs of a term are better evidence than words inside sentences.
+    if (!isAdmittedTermPair(candidate) || pairs.count(candidate.english)) continue;
+    if (!isDictionaryTermPair(candidate, english, turkish)) continue;
+    if (!asDictionaryTranslation(candidate.turkish, turkish)) continue;
+    admitted.push_back(candidate);
+    aligned.insert(candidate.english);
+  }
+  addTermCandidates(admitted, GLOSSARY_SOURCES.size(), pairs);
+}
+
 bool readGlossaryWithVerbs(const std::string& cache, Glossary& glossary, std::string& note,
                            std::string& error) {
-  WordStemmer turkish;
+  WordStemmer turkish, english;
   std::string why;
   note.clear();
   if (!loadWordStemmer("/usr/share/hunspell/tr_TR.aff", "/usr/share/hunspell/tr_TR.dic", turkish, why)) {
     note = "hunspell-tr not readable (" + why + "): the glossary's verbs stay as the programs show them";
+  } else if (ALIGNED_TERMS_ADMITTED &&
+             !loadWordStemmer("/usr/share/hunspell/en_US.aff", "/usr/share/hunspell/en_US.dic", english, why)) {
+    note = "hunspell-en-us not readable (" + why + "): no term of the word aligner is added";
   }
-  bool read = readGlossary(cache, glossary, error, turkish.hunspell ? &turkish : nullptr);
+  bool read = readGlossary(cache, glossary, error, turkish.hunspell ? &turkish : nullptr,
+                           english.hunspell ? &english : nullptr);
+  freeWordStemmer(english);
   freeWordStemmer(turkish);
   return read;
 }
@@ -300,31 +333,35 @@ bool readSourceCatalogues(const std::string& cache, std::size_t source,
 }
 
 bool readGlossary(const std::string& cache, Glossary& glossary, std::string& error,
-                  WordStemmer* turkish) {
+                  WordStemmer* turkish, WordStemmer* english) {
   glossary = Glossary();
   glossary.counts.resize(GLOSSARY_SOURCES.size());
   std::map<std::string, std::map<std::string, std::vector<int>>> pairs;
+  std::vector<SentencePair> corpus;
   for (std::size_t source = 0; source < GLOSSARY_SOURCES.size(); ++source) {
     std::vector<CatalogueEntry> entries;
     if (!readSourceCatalogues(cache, source, entries, error)) return false;
+    addCatalogueSentences(entries, source, MOST_SENTENCE_WORDS, corpus);
     if (turkish) {
       for (CatalogueEntry& entry : entries) {
         std::string translation;
         if (entry.translations.empty() || !translationFromMessage(entry.translations[0], translation)) {
           continue;
         }
-        // A command of several words ("açıklamayı düzenle") is no term: it goes.
-        std::size_t lastWord = translation.rfind(' ');
-        if (lastWord != std::string::npos &&
-            asInfinitive(translation.substr(lastWord + 1), *turkish) != translation.substr(lastWord + 1)) {
-          entry.translations[0].clear();
-          continue;
-        }
-        entry.translations[0] = asInfinitive(translation, *turkish);
+        if (!asDictionaryTranslation(translation, *turkish)) translation.clear();
+        entry.translations[0] = translation;
       }
     }
     addCatalogue(glossary, source, entries, pairs);
   }
-  selectSenses(glossary, pairs);
+  std::set<std::string> aligned;
+  // The aligner's pairs were measured with the Turkish words in their dictionary form and the
+  // words of both sides known to Hunspell, which need both stemmers.
+  if (ALIGNED_TERMS_ADMITTED && turkish && english) {
+    std::vector<std::vector<WordLink>> alignments = alignSentencePairs(corpus, AlignerSettings());
+    addAlignedTerms(termCandidates(countTermPairs(corpus, alignments, turkish), ADMITTED_LEAST_COUNT),
+                    *turkish, *english, pairs, aligned);
+  }
+  selectSenses(glossary, pairs, aligned);
   return true;
 }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "glossary/termPairs.h"
 #include "sources/moCatalogue.h"
 #include "wordStems.h"
 
@@ -58,9 +60,12 @@ void addCatalogue(Glossary& glossary, std::size_t source, const std::vector<Cata
 // when it has three words; a term of several words stays only with a translation that two
 // sources or more give. At most three translations a term; one
 // carries the field label that most of the sources giving it have (on a tie, the label of the
-// source with the most entries for it).
+// source with the most entries for it). A term of labelledByEntries carries the label of the
+// source with the most entries for the pair: the aligner's pairs, whose sources are those of whole
+// sentences.
 void selectSenses(Glossary& glossary,
-                  const std::map<std::string, std::map<std::string, std::vector<int>>>& pairs);
+                  const std::map<std::string, std::map<std::string, std::vector<int>>>& pairs,
+                  const std::set<std::string>& labelledByEntries = std::set<std::string>());
 
 // A translation that is a command's verb ("güncelle", the imperative the programs show) as the
 // dictionary writes verbs: the infinitive ("güncellemek"). A word is taken for a verb when the
@@ -69,6 +74,18 @@ void selectSenses(Glossary& glossary,
 // text of several words stays as it is.
 std::string asInfinitive(const std::string& utf8, WordStemmer& turkish);
 
+// A catalogue's translation as the glossary takes it: a command's verb as the infinitive
+// (asInfinitive); false for a command of several words ending in a verb ("açıklamayı düzenle"),
+// which is no term.
+bool asDictionaryTranslation(std::string& translation, WordStemmer& turkish);
+
+// Adds the aligner's candidates that isAdmittedTermPair and isDictionaryTermPair take, for the
+// terms pairs has nothing for (the catalogues give them no pair), their translations as
+// asDictionaryTranslation leaves them; the terms go to aligned.
+void addAlignedTerms(const std::vector<TermPair>& candidates, WordStemmer& turkish, WordStemmer& english,
+                     std::map<std::string, std::map<std::string, std::vector<int>>>& pairs,
+                     std::set<std::string>& aligned);
+
 // The entries of every catalogue (.mo, .po) in the folder of one source (GLOSSARY_SOURCES)
 // under cache, file after file in the order of their names.
 bool readSourceCatalogues(const std::string& cache, std::size_t source,
@@ -76,12 +93,15 @@ bool readSourceCatalogues(const std::string& cache, std::size_t source,
 
 // Reads every catalogue of each source's folder under cache; a source whose folder is missing is
 // an error: the cache is made by scripts/fetch-glossary-sources.sh. With a Turkish stemmer,
-// commands' verbs become infinitives, and commands of several words ending in a verb are left
-// out.
+// commands' verbs become infinitives, commands of several words ending in a verb are left out,
+// and, with an English stemmer too and ALIGNED_TERMS_ADMITTED (off), the word aligner's admitted
+// pairs of the catalogues' sentences give the terms the catalogues have no pair for
+// (addAlignedTerms).
 bool readGlossary(const std::string& cache, Glossary& glossary, std::string& error,
-                  WordStemmer* turkish = nullptr);
+                  WordStemmer* turkish = nullptr, WordStemmer* english = nullptr);
 
-// Reads the glossary with Debian's Turkish Hunspell dictionary (hunspell-tr) for the verbs; without
-// it, the verbs stay as the catalogues write them and note says so.
+// Reads the glossary with Debian's Turkish Hunspell dictionary (hunspell-tr) for the verbs and,
+// when the aligner's pairs are admitted, the English one (hunspell-en-us) for them; without them,
+// the verbs stay as the catalogues write them, no aligned pair is added, and note says so.
 bool readGlossaryWithVerbs(const std::string& cache, Glossary& glossary, std::string& note,
                            std::string& error);

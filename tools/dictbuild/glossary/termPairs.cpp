@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "glossary/dictionaryForm.h"
 #include "glossary/functionWords.h"
 #include "glossary/turkishEndings.h"
 
@@ -48,11 +49,13 @@ void consistentPhrases(const std::vector<WordLink>& links, int englishWords, int
 }
 
 std::vector<TermPair> countTermPairs(const std::vector<SentencePair>& corpus,
-                                     const std::vector<std::vector<WordLink>>& alignments) {
+                                     const std::vector<std::vector<WordLink>>& alignments,
+                                     WordStemmer* turkish) {
   std::unordered_map<std::string, std::size_t> index;  // "english\tturkish" -> pairs
   std::unordered_map<std::string, int> englishCounts, turkishCounts;
   std::vector<TermPair> pairs;
   std::vector<std::vector<int>> boxes;
+  std::unordered_map<std::string, std::string> forms;  // each Turkish phrase's dictionary form
   WordCounts turkishWords;
   for (const SentencePair& sentence : corpus) {
     for (const std::string& word : sentence.turkish) ++turkishWords[word];
@@ -63,22 +66,28 @@ std::vector<TermPair> countTermPairs(const std::vector<SentencePair>& corpus,
     consistentPhrases(alignments[p], int(sentence.english.size()), int(sentence.turkish.size()), boxes);
     for (const std::vector<int>& box : boxes) {
       std::string english = phrase(sentence.english, box[0], box[1]);
-      // A word alone as the dictionary writes it ("çapı": "çap"); the last word of several keeps
-      // its ending, which joins them ("güç kaynağı").
-      std::string turkish = box[2] == box[3] ? countingForm(sentence.turkish[std::size_t(box[2])], turkishWords)
-                                             : phrase(sentence.turkish, box[2], box[3]);
-      auto found = index.emplace(english + '\t' + turkish, pairs.size());
-      if (found.second) {
+      std::string found = phrase(sentence.turkish, box[2], box[3]);
+      std::string translation;
+      if (turkish) {
+        auto form = forms.find(found);
+        if (form == forms.end()) form = forms.emplace(found, dictionaryForm(found, *turkish, turkishWords)).first;
+        translation = form->second;
+      } else {
+        // The last word of several keeps its ending, which joins them ("güç kaynağı").
+        translation = box[2] == box[3] ? countingForm(found, turkishWords) : found;
+      }
+      auto added = index.emplace(english + '\t' + translation, pairs.size());
+      if (added.second) {
         pairs.push_back(TermPair());
         pairs.back().english = english;
-        pairs.back().turkish = turkish;
+        pairs.back().turkish = translation;
       }
-      TermPair& pair = pairs[found.first->second];
+      TermPair& pair = pairs[added.first->second];
       ++pair.count;
       if (pair.bySource.size() <= sentence.source) pair.bySource.resize(sentence.source + 1);
       ++pair.bySource[sentence.source];
       ++englishCounts[english];
-      ++turkishCounts[turkish];
+      ++turkishCounts[translation];
     }
   }
   for (TermPair& pair : pairs) {
@@ -107,6 +116,11 @@ std::vector<TermPair> termCandidates(const std::vector<TermPair>& pairs, int min
     candidates.push_back(pair);
   }
   return candidates;
+}
+
+bool isAdmittedTermPair(const TermPair& pair) {
+  return pair.count >= ADMITTED_LEAST_COUNT && pair.turkishGivenEnglish >= ADMITTED_LEAST_SHARE &&
+         pair.englishGivenTurkish >= ADMITTED_LEAST_SHARE;
 }
 
 void addTermCandidates(const std::vector<TermPair>& candidates, std::size_t sources,

@@ -34,23 +34,54 @@ bool endsWith(const std::string& text, const char* ending) {
 
 }  // namespace
 
-std::string countingForm(const std::string& word, const WordCounts& counts) {
-  auto own = counts.find(word);
-  int often = own == counts.end() ? 0 : own->second;
-  auto known = [&](const std::string& stem) {
-    auto found = counts.find(stem);
-    return found != counts.end() && found->second >= often;
-  };
+std::vector<std::string> stemsBeforeEnding(const std::string& word) {
+  std::vector<std::string> stems;
   // Longest first; a stem has three letters at least, which is three bytes at least.
   for (std::size_t length = word.size() - 1; length >= 3 && length < word.size(); --length) {
     if (!isEnding(word.c_str() + length)) continue;
     std::string stem = word.substr(0, length);
-    if (known(stem)) return stem;
+    stems.push_back(stem);
     for (const auto& softened : SOFTENED) {
       if (!endsWith(stem, softened[0])) continue;
-      std::string hard = stem.substr(0, stem.size() - std::strlen(softened[0])) + softened[1];
-      if (known(hard)) return hard;
+      stems.push_back(stem.substr(0, stem.size() - std::strlen(softened[0])) + softened[1]);
     }
+  }
+  return stems;
+}
+
+std::string countingForm(const std::string& word, const WordCounts& counts) {
+  auto own = counts.find(word);
+  int often = own == counts.end() ? 0 : own->second;
+  for (const std::string& stem : stemsBeforeEnding(word)) {
+    auto found = counts.find(stem);
+    if (found != counts.end() && found->second >= often) return stem;
+  }
+  return word;
+}
+
+namespace {
+
+// Case endings after a possessive, which puts an "n" (or the "y" of "ile") between them; longest
+// first.
+const char* const CASE_AFTER_POSSESSIVE[] = {
+    "ndan", "nden", u8"nın", "nin", "nun", u8"nün", "nda", "nde", "yla", "yle",
+    u8"nı", "ni", "nu", u8"nü", "na", "ne",
+};
+
+// The possessive's vowel ("ı" in "aralığı", "i" in "birimi").
+const char* const POSSESSIVE_VOWELS[] = {u8"ı", "i", "u", u8"ü"};
+
+}  // namespace
+
+std::string withoutCaseAfterPossessive(const std::string& word) {
+  for (const char* ending : CASE_AFTER_POSSESSIVE) {
+    if (!endsWith(word, ending)) continue;
+    std::string possessive = word.substr(0, word.size() - std::strlen(ending));
+    for (const char* vowel : POSSESSIVE_VOWELS) {
+      // A root of two letters or more before the vowel.
+      if (endsWith(possessive, vowel) && possessive.size() >= std::strlen(vowel) + 2) return possessive;
+    }
+    return word;
   }
   return word;
 }

@@ -32,7 +32,11 @@ TEST(AlignCommand, WritesTheTermPairsOfTheCataloguesSentencesBestFirst) {
       << run.out;
   EXPECT_NE(std::string::npos, run.out.find("peak memory")) << run.out;
   std::string text = readFile(tsv);
-  EXPECT_NE(std::string::npos, text.find(u8"power supply\tgüç kaynağı\t6\t")) << text;
+  // Seven sentences; "güç kaynağını" of one of them counts only without its case ending, which
+  // takes hunspell-tr.
+  bool stems = exists("/usr/share/hunspell/tr_TR.dic");
+  EXPECT_NE(std::string::npos, text.find(stems ? u8"power supply\tgüç kaynağı\t7\t" : u8"power supply\tgüç kaynağı\t6\t"))
+      << text;
   EXPECT_NE(std::string::npos, text.find(u8"\nfile\tdosya\t")) << text;
   // No article at an end of a pair, and nothing given once.
   EXPECT_EQ(std::string::npos, text.find("the ")) << text;

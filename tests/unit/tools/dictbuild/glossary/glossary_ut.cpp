@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,43 @@ TEST(Glossary, CommandsVerbsBecomeInfinitivesNounsStay) {
       {u8"dosya", u8"dosya"},         {u8"hesap tablosu", u8"hesap tablosu"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.dictionary, asInfinitive(c.command, turkish)) << c.command;
+  freeWordStemmer(turkish);
+}
+
+TEST(Glossary, AnAlignedPairEntersOnlyForATermTheCataloguesDoNotGive) {
+  if (!exists("/usr/share/hunspell/tr_TR.dic")) GTEST_SKIP() << "hunspell-tr is not installed";
+  WordStemmer turkish;
+  std::string failure;
+  if (!exists("/usr/share/hunspell/en_US.dic")) GTEST_SKIP() << "hunspell-en-us is not installed";
+  WordStemmer english;
+  ASSERT_TRUE(loadWordStemmer("/usr/share/hunspell/tr_TR.aff", "/usr/share/hunspell/tr_TR.dic", turkish, failure));
+  ASSERT_TRUE(loadWordStemmer("/usr/share/hunspell/en_US.aff", "/usr/share/hunspell/en_US.dic", english, failure));
+  Glossary glossary;
+  glossary.counts.resize(GLOSSARY_SOURCES.size());
+  std::map<std::string, std::map<std::string, std::vector<int>>> pairs;
+  addCatalogue(glossary, 1, {{"", "File", "", {"Dosya"}}}, pairs);
+  std::vector<TermPair> candidates(6);
+  candidates[0] = {"file", u8"kütük", 6, {0, 6}, 0.9, 0.9};  // the catalogues give "file"
+  // Most sentences from LibreOffice, most sources electrical: LibreOffice's label.
+  candidates[1] = {"resistor", u8"direnç", 6, {1, 4, 0, 0, 0, 0, 0, 0, 1}, 0.8, 0.9};
+  candidates[2] = {"layer", "katman", 2, {2}, 1.0, 1.0};    // too few sentences
+  candidates[3] = {"battery", "pil", 5, {5}, 0.3, 0.9};     // "battery" mostly something else
+  candidates[4] = {"accepts", "kabul eder", 5, {5}, 0.9, 0.9};  // a message's verb
+  candidates[5] = {"imilarity", "ik", 5, {5}, 0.9, 0.9};        // a placeholder's leftovers
+  std::set<std::string> aligned;
+  addAlignedTerms(candidates, turkish, english, pairs, aligned);
+  selectSenses(glossary, pairs, aligned);
+  EXPECT_EQ(std::set<std::string>{"resistor"}, aligned);
+  ASSERT_EQ(1u, glossary.terms["file"].size());
+  EXPECT_EQ("dosya", glossary.terms["file"][0].turkish);
+  ASSERT_EQ(1u, glossary.terms["resistor"].size());
+  EXPECT_EQ(u8"direnç", glossary.terms["resistor"][0].turkish);
+  EXPECT_EQ(u8"(bilg.)", glossary.terms["resistor"][0].field);
+  EXPECT_EQ(0u, glossary.terms.count("layer"));
+  EXPECT_EQ(0u, glossary.terms.count("battery"));
+  EXPECT_EQ(0u, glossary.terms.count("accepts"));
+  EXPECT_EQ(0u, glossary.terms.count("imilarity"));
+  freeWordStemmer(english);
   freeWordStemmer(turkish);
 }
 

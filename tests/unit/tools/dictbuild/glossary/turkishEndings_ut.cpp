@@ -26,4 +26,19 @@ TEST(TurkishEndings, AWordOfItsOwnStays) {
   EXPECT_EQ(u8"kaynağı", countingForm(u8"kaynağı", counts));
 }
 
+TEST(TurkishEndings, ACaseEndingAfterAPossessiveGoesThePossessiveStays) {
+  const struct {
+    const char* word;
+    const char* withoutCase;
+  } cases[] = {
+      {u8"aralığının", u8"aralığı"},       {u8"birimini", u8"birimi"},
+      {u8"tarayıcısında", u8"tarayıcısı"}, {u8"sistemine", u8"sistemi"},
+      {u8"kaynağından", u8"kaynağı"},      {u8"tarayıcısıyla", u8"tarayıcısı"},
+      {u8"kaynağı", u8"kaynağı"},          // the possessive alone stays
+      {u8"dağılımın", u8"dağılımın"},      // no possessive before the genitive
+      {u8"dosya", u8"dosya"},              {u8"ini", u8"ini"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.withoutCase, withoutCaseAfterPossessive(c.word)) << c.word;
+}
+
 }  // namespace
