@@ -1,0 +1,19 @@
+// One table's headwords read in id order, each once: of the rows equal under the table's
+// collation (next to each other, as ids follow collation order), the first row's id and name.
+// What the indexes built on a background thread read.
+#pragma once
+
+#include <cstddef>
+
+#include "dictionary.h"
+
+struct sqlite3;
+
+// Called once a headword: its first row's id and name (to its first zero byte, size bytes).
+typedef void (*OnTableHeadword)(void* context, int id, const char* name, std::size_t size);
+
+// Reads direction's table from db ("SELECT id, name FROM <table> ORDER BY id"). onRows, when
+// given, is called every 4096 rows (to keep windows alive). A failing statement gives
+// "Database hatası! : <SQLite's text>\n"; the headwords given before it stand.
+bool readTableHeadwords(sqlite3* db, int direction, OnTableHeadword onHeadword, void* context,
+                        DbFailure& failure, void (*onRows)() = nullptr);
