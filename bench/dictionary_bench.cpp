@@ -350,40 +350,39 @@ void scanTexts(benchmark::State& state, std::string path, int direction, std::st
   closeDictionary();
 }
 
-// Reading the table into the scan index, as the program does once per direction.
-void scanIndexBuild(benchmark::State& state, std::string path, int direction) {
-  if (!openOrReport(path, state)) return;
-  ScanIndex index;
-  DbFailure failure;
-  for (auto _ : state) {
-    if (!buildScanIndex(dictionaryDb, direction, index, failure)) {
-      state.SkipWithError(failure.text);
-      break;
-    }
-  }
+// How an index of a table is read (buildScanIndex, buildFoldedIndex), and the counters of
+// what it holds.
+template <typename Index>
+using BuildIndex = bool (*)(sqlite3* db, int direction, Index& index, DbFailure& failure,
+                            void (*onRows)());
+template <typename Index>
+using IndexCounters = void (*)(benchmark::State& state, const Index& index);
+
+void scanIndexCounters(benchmark::State& state, const ScanIndex& index) {
   state.counters["index_MiB"] = double(index.names.size() + index.weights.size()) / 1048576.0;
-  closeDictionary();
 }
 
-// The folded index's bytes: its keys and its entries.
-double foldedIndexMiB(const FoldedIndex& index) {
-  return double(index.keys.size() + index.entries.size() * sizeof(FoldedEntry)) / 1048576.0;
+// The folded index's bytes (its keys and its entries) and headwords.
+void foldedIndexCounters(benchmark::State& state, const FoldedIndex& index) {
+  state.counters["index_MiB"] =
+      double(index.keys.size() + index.entries.size() * sizeof(FoldedEntry)) / 1048576.0;
+  state.counters["headwords"] = double(index.entries.size());
 }
 
-// Reading the table into the folded index and sorting it, as the program would once per
-// direction.
-void foldedIndexBuild(benchmark::State& state, std::string path, int direction) {
+// Reading the table into an index, as the program does once per direction.
+template <typename Index>
+void indexBuild(benchmark::State& state, std::string path, int direction,
+                BuildIndex<Index> build, IndexCounters<Index> counters) {
   if (!openOrReport(path, state)) return;
-  FoldedIndex index;
+  Index index;
   DbFailure failure;
   for (auto _ : state) {
-    if (!buildFoldedIndex(dictionaryDb, direction, index, failure)) {
+    if (!build(dictionaryDb, direction, index, failure, nullptr)) {
       state.SkipWithError(failure.text);
       break;
     }
   }
-  state.counters["headwords"] = double(index.entries.size());
-  state.counters["index_MiB"] = foldedIndexMiB(index);
+  counters(state, index);
   closeDictionary();
 }
 
@@ -417,7 +416,7 @@ void foldedPrefixes(benchmark::State& state, std::string path, int direction,
   timeCounters(state, micros);
   state.counters["texts"] = double(texts.size());
   state.counters["found"] = found * double(texts.size()) / double(micros.size());
-  state.counters["index_MiB"] = foldedIndexMiB(index);
+  foldedIndexCounters(state, index);
   closeDictionary();
 }
 
@@ -487,14 +486,18 @@ int main(int argc, char** argv) {
                                    db.second, direction, "scan-texts-" + listed)
           ->Iterations(SCAN_TEXTS * SCAN_ROUNDS)->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark(("scanIndexBuild/en2tr/" + db.first).c_str(), scanIndexBuild,
-                                 db.second, DIRECTION_EN2TR)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("scanIndexBuild/tr2en/" + db.first).c_str(), scanIndexBuild,
-                                 db.second, DIRECTION_TR2EN)->Unit(benchmark::kMillisecond);
+    for (int direction : {DIRECTION_EN2TR, DIRECTION_TR2EN}) {
+      std::string table = directionTable(direction);
+      benchmark::RegisterBenchmark(("scanIndexBuild/" + table + "/" + db.first).c_str(),
+                                   indexBuild<ScanIndex>, db.second, direction,
+                                   BuildIndex<ScanIndex>(buildScanIndex), scanIndexCounters)
+          ->Unit(benchmark::kMillisecond);
+    }
     for (int direction : {DIRECTION_EN2TR, DIRECTION_TR2EN}) {
       std::string table = directionTable(direction);
       benchmark::RegisterBenchmark(("foldedIndexBuild/" + table + "/" + db.first).c_str(),
-                                   foldedIndexBuild, db.second, direction)
+                                   indexBuild<FoldedIndex>, db.second, direction,
+                                   BuildIndex<FoldedIndex>(buildFoldedIndex), foldedIndexCounters)
           ->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark(("foldedPrefixes/" + table + "/" + db.first).c_str(),
                                    foldedPrefixes, db.second, direction,
