@@ -44,7 +44,7 @@ bool buildFoldedIndex(sqlite3* db, int direction, FoldedIndex& index, DbFailure&
                       void (*onRows)()) {
   clearFoldedIndex(index);
   index.direction = direction;
-  if (!readTableHeadwords(db, direction, addHeadword, &index, failure, onRows)) {
+  if (!readTableHeadwords(db, direction, true, addHeadword, &index, failure, onRows)) {
     clearFoldedIndex(index);
     return false;
   }

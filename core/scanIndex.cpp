@@ -11,27 +11,9 @@ const WeightTable& directionWeights(int direction) {
 
 namespace {
 
-void addHeadword(void* context, int, const char* name, std::size_t size) {
-  addToScanIndex(*static_cast<ScanIndex*>(context), name, size);
-}
-
-}  // namespace
-
-bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& failure,
-                    void (*onRows)()) {
-  clearScanIndex(index);
-  index.direction = direction;
-  if (!readTableHeadwords(db, direction, addHeadword, &index, failure, onRows)) {
-    clearScanIndex(index);
-    return false;
-  }
-  return true;
-}
-
-void addToScanIndex(ScanIndex& index, const char* name, std::size_t size) {
+// Appends length bytes of name, none of them zero, and their weights.
+void appendName(ScanIndex& index, const char* name, std::size_t length) {
   const WeightTable& weights = directionWeights(index.direction);
-  // A name is read as a C string, as the rest of the program reads it: to its first zero.
-  std::size_t length = strnlen(name, size);
   index.names.append(name, length);
   index.names += '\0';
   std::size_t at = index.weights.size();
@@ -40,6 +22,29 @@ void addToScanIndex(ScanIndex& index, const char* name, std::size_t size) {
     index.weights[at + i] = char(weights[static_cast<unsigned char>(name[i])]);
   }
   index.weights[at + length] = SCAN_SEPARATOR;
+}
+
+// The table's reading has already cut the name at its first zero.
+void addHeadword(void* context, int, const char* name, std::size_t size) {
+  appendName(*static_cast<ScanIndex*>(context), name, size);
+}
+
+}  // namespace
+
+bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& failure,
+                    void (*onRows)()) {
+  clearScanIndex(index);
+  index.direction = direction;
+  if (!readTableHeadwords(db, direction, false, addHeadword, &index, failure, onRows)) {
+    clearScanIndex(index);
+    return false;
+  }
+  return true;
+}
+
+void addToScanIndex(ScanIndex& index, const char* name, std::size_t size) {
+  // A name is read as a C string, as the rest of the program reads it: to its first zero.
+  appendName(index, name, strnlen(name, size));
 }
 
 void clearScanIndex(ScanIndex& index) {

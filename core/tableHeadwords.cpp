@@ -8,8 +8,8 @@
 
 #include "scanIndex.h"
 
-bool readTableHeadwords(sqlite3* db, int direction, OnTableHeadword onHeadword, void* context,
-                        DbFailure& failure, void (*onRows)()) {
+bool readTableHeadwords(sqlite3* db, int direction, bool withIds, OnTableHeadword onHeadword,
+                        void* context, DbFailure& failure, void (*onRows)()) {
   char statementText[100];
   std::snprintf(statementText, sizeof statementText, "SELECT id, name FROM %s ORDER BY id",
                 directionTable(direction));
@@ -33,7 +33,7 @@ bool readTableHeadwords(sqlite3* db, int direction, OnTableHeadword onHeadword, 
     if (!again) {
       last.assign(name, size);
       any = true;
-      onHeadword(context, sqlite3_column_int(statement, 0), name, size);
+      onHeadword(context, withIds ? sqlite3_column_int(statement, 0) : 0, name, size);
     }
     if (onRows && ++rows % 4096 == 0) onRows();
   }

@@ -9,11 +9,14 @@
 
 struct sqlite3;
 
-// Called once a headword: its first row's id and name (to its first zero byte, size bytes).
+// Called once a headword: its first row's id (0 unless asked for) and name (to its first zero
+// byte, size bytes).
 typedef void (*OnTableHeadword)(void* context, int id, const char* name, std::size_t size);
 
-// Reads direction's table from db ("SELECT id, name FROM <table> ORDER BY id"). onRows, when
-// given, is called every 4096 rows (to keep windows alive). A failing statement gives
-// "Database hatası! : <SQLite's text>\n"; the headwords given before it stand.
-bool readTableHeadwords(sqlite3* db, int direction, OnTableHeadword onHeadword, void* context,
-                        DbFailure& failure, void (*onRows)() = nullptr);
+// Reads direction's table from db ("SELECT id, name FROM <table> ORDER BY id"). withIds: the
+// ids are read too, one more column read a headword (a seventh more time on a million rows), so
+// only an index that keeps them asks for them. onRows, when given, is called every 4096 rows
+// (to keep windows alive). A failing statement gives "Database hatası! : <SQLite's text>\n";
+// the headwords given before it stand.
+bool readTableHeadwords(sqlite3* db, int direction, bool withIds, OnTableHeadword onHeadword,
+                        void* context, DbFailure& failure, void (*onRows)() = nullptr);
