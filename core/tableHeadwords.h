@@ -13,9 +13,9 @@ struct sqlite3;
 // byte, size bytes).
 typedef void (*OnTableHeadword)(void* context, int id, const char* name, std::size_t size);
 
-// Reads direction's table from db ("SELECT id, name FROM <table> ORDER BY id"). withIds: the
-// ids are read too, one more column read a headword (a seventh more time on a million rows), so
-// only an index that keeps them asks for them. onRows, when given, is called every 4096 rows
+// Reads direction's table from db ("SELECT name, id FROM <table> ORDER BY id"). withIds: the
+// ids are read too, one more column a headword (a seventh more time on a million rows), so only
+// an index that keeps them asks for them. onRows, when given, is called every 4096 rows
 // (to keep windows alive). A failing statement gives "Database hatası! : <SQLite's text>\n";
 // the headwords given before it stand.
 bool readTableHeadwords(sqlite3* db, int direction, bool withIds, OnTableHeadword onHeadword,
