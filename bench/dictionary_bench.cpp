@@ -492,9 +492,6 @@ int main(int argc, char** argv) {
                                    indexBuild<ScanIndex>, db.second, direction,
                                    BuildIndex<ScanIndex>(buildScanIndex), scanIndexCounters)
           ->Unit(benchmark::kMillisecond);
-    }
-    for (int direction : {DIRECTION_EN2TR, DIRECTION_TR2EN}) {
-      std::string table = directionTable(direction);
       benchmark::RegisterBenchmark(("foldedIndexBuild/" + table + "/" + db.first).c_str(),
                                    indexBuild<FoldedIndex>, db.second, direction,
                                    BuildIndex<FoldedIndex>(buildFoldedIndex), foldedIndexCounters)
