@@ -1,6 +1,7 @@
 // The work of one keystroke (prefix lookup, the 100-row list query, the entry with deciphering
 // and composition) and the headword scan (the search through the scan index with the matches
-// copied out, the index's reading, and the row-by-row scan it replaced), on the dictionaries
+// copied out, the index's reading, and the row-by-row scan it replaced) and the folded index
+// (its reading, and where a text typed without its letters' marks lands), on the dictionaries
 // named on the command line:
 //   dictionary_bench --db=NAME=PATH [--db=NAME=PATH ...] [--texts-out=DIR] [benchmark flags]
 // prefixes/... and scanTexts/... time the prefix lookup and the scan over fixed lists of texts
@@ -21,10 +22,12 @@
 #include "cp1254.h"
 #include "dictionary.h"
 #include "entryDocument.h"
+#include "foldedIndex.h"
 #include "groupEntry.h"
 #include "headwordGroups.h"
 #include "headwordList.h"
 #include "headwordScan.h"
+#include "letterFolding.h"
 #include "scanIndex.h"
 
 namespace {
@@ -347,18 +350,73 @@ void scanTexts(benchmark::State& state, std::string path, int direction, std::st
   closeDictionary();
 }
 
-// Reading the table into the scan index, as the program does once per direction.
-void scanIndexBuild(benchmark::State& state, std::string path, int direction) {
+// How an index of a table is read (buildScanIndex, buildFoldedIndex), and the counters of
+// what it holds.
+template <typename Index>
+using BuildIndex = bool (*)(sqlite3* db, int direction, Index& index, DbFailure& failure,
+                            void (*onRows)());
+template <typename Index>
+using IndexCounters = void (*)(benchmark::State& state, const Index& index);
+
+void scanIndexCounters(benchmark::State& state, const ScanIndex& index) {
+  state.counters["index_MiB"] = double(index.names.size() + index.weights.size()) / 1048576.0;
+}
+
+// The folded index's bytes (its keys and its entries) and headwords.
+void foldedIndexCounters(benchmark::State& state, const FoldedIndex& index) {
+  state.counters["index_MiB"] =
+      double(index.keys.size() + index.entries.size() * sizeof(FoldedEntry)) / 1048576.0;
+  state.counters["headwords"] = double(index.entries.size());
+}
+
+// Reading the table into an index, as the program does once per direction.
+template <typename Index>
+void indexBuild(benchmark::State& state, std::string path, int direction,
+                BuildIndex<Index> build, IndexCounters<Index> counters) {
   if (!openOrReport(path, state)) return;
-  ScanIndex index;
+  Index index;
   DbFailure failure;
   for (auto _ : state) {
-    if (!buildScanIndex(dictionaryDb, direction, index, failure)) {
+    if (!build(dictionaryDb, direction, index, failure, nullptr)) {
       state.SkipWithError(failure.text);
       break;
     }
   }
-  state.counters["index_MiB"] = double(index.names.size() + index.weights.size()) / 1048576.0;
+  counters(state, index);
+  closeDictionary();
+}
+
+// Where the folded search lands over the prefixes of the prefixes benchmark typed without their
+// letters' marks (the same list, written to the same file), each timed PREFIX_ROUNDS times; the
+// texts found as a counter (all of them, as each is a headword's start).
+void foldedPrefixes(benchmark::State& state, std::string path, int direction,
+                    std::string listName) {
+  if (!openOrReport(path, state)) return;
+  currentDirection = direction;
+  FoldedIndex index;
+  DbFailure failure;
+  if (!buildFoldedIndex(dictionaryDb, direction, index, failure)) {
+    state.SkipWithError(failure.text);
+    closeDictionary();
+    return;
+  }
+  std::vector<std::string> texts = listTexts(state, listName, PREFIX_TEXTS, true, 1, 8);
+  if (texts.empty()) return;
+  for (std::string& text : texts) text = foldLetters(text);
+  std::vector<double> micros;
+  std::size_t next = 0;
+  double found = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    int id = firstWithFoldedPrefix(index, texts[next++ % texts.size()].c_str());
+    benchmark::DoNotOptimize(id);
+    micros.push_back(microsSince(start));
+    if (id) ++found;
+  }
+  timeCounters(state, micros);
+  state.counters["texts"] = double(texts.size());
+  state.counters["found"] = found * double(texts.size()) / double(micros.size());
+  foldedIndexCounters(state, index);
   closeDictionary();
 }
 
@@ -428,10 +486,21 @@ int main(int argc, char** argv) {
                                    db.second, direction, "scan-texts-" + listed)
           ->Iterations(SCAN_TEXTS * SCAN_ROUNDS)->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark(("scanIndexBuild/en2tr/" + db.first).c_str(), scanIndexBuild,
-                                 db.second, DIRECTION_EN2TR)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("scanIndexBuild/tr2en/" + db.first).c_str(), scanIndexBuild,
-                                 db.second, DIRECTION_TR2EN)->Unit(benchmark::kMillisecond);
+    for (int direction : {DIRECTION_EN2TR, DIRECTION_TR2EN}) {
+      std::string table = directionTable(direction);
+      benchmark::RegisterBenchmark(("scanIndexBuild/" + table + "/" + db.first).c_str(),
+                                   indexBuild<ScanIndex>, db.second, direction,
+                                   BuildIndex<ScanIndex>(buildScanIndex), scanIndexCounters)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("foldedIndexBuild/" + table + "/" + db.first).c_str(),
+                                   indexBuild<FoldedIndex>, db.second, direction,
+                                   BuildIndex<FoldedIndex>(buildFoldedIndex), foldedIndexCounters)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("foldedPrefixes/" + table + "/" + db.first).c_str(),
+                                   foldedPrefixes, db.second, direction,
+                                   "prefixes-" + table + "-" + db.first + ".txt")
+          ->Iterations(PREFIX_TEXTS * PREFIX_ROUNDS)->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark(("scanRowByRow/en2tr/" + db.first).c_str(), fullScan, db.second,
                                  DIRECTION_EN2TR, std::string("ab"))->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("scanRowByRow/tr2en/" + db.first).c_str(), fullScan, db.second,

@@ -1,61 +1,19 @@
 #include "scanIndex.h"
 
-#include <sqlite3.h>
-
-#include <cstdio>
 #include <cstring>
 
 #include "substringSearch.h"
+#include "tableHeadwords.h"
 
 const WeightTable& directionWeights(int direction) {
   return direction == DIRECTION_EN2TR ? englishWeights : turkishWeights;
 }
 
-bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& failure,
-                    void (*onRows)()) {
-  clearScanIndex(index);
-  char statementText[100];
-  std::snprintf(statementText, sizeof statementText, "SELECT name FROM %s ORDER BY id",
-                directionTable(direction));
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, statementText, -1, &statement, nullptr) != SQLITE_OK) {
-    formatFailure(failure, "Database hatası! : %s\n", sqlite3_errmsg(db));
-    return false;
-  }
-  index.direction = direction;
-  int result;
-  long rows = 0;
-  const WeightTable& weights = directionWeights(direction);
-  std::size_t lastStart = 0;  // the name added last, in index.names
-  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-    const char* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    if (!name) name = "";
-    std::size_t size = strnlen(name, std::size_t(sqlite3_column_bytes(statement, 0)));
-    // Rows of one headword (equal under the collation, so next to each other) are one match.
-    std::size_t lastSize = index.names.empty() ? 0 : index.names.size() - 1 - lastStart;
-    bool again = !index.names.empty() &&
-                 compareHeadwords(weights, int(lastSize), index.names.data() + lastStart,
-                                  int(size), name) == 0;
-    if (!again) {
-      lastStart = index.names.size();
-      addToScanIndex(index, name, size);
-    }
-    if (onRows && ++rows % 4096 == 0) onRows();
-  }
-  if (result != SQLITE_DONE) {
-    formatFailure(failure, "Database hatası! : %s\n", sqlite3_errmsg(db));
-    sqlite3_finalize(statement);
-    clearScanIndex(index);
-    return false;
-  }
-  sqlite3_finalize(statement);
-  return true;
-}
+namespace {
 
-void addToScanIndex(ScanIndex& index, const char* name, std::size_t size) {
+// Appends length bytes of name, none of them zero, and their weights.
+void appendName(ScanIndex& index, const char* name, std::size_t length) {
   const WeightTable& weights = directionWeights(index.direction);
-  // A name is read as a C string, as the rest of the program reads it: to its first zero.
-  std::size_t length = strnlen(name, size);
   index.names.append(name, length);
   index.names += '\0';
   std::size_t at = index.weights.size();
@@ -64,6 +22,29 @@ void addToScanIndex(ScanIndex& index, const char* name, std::size_t size) {
     index.weights[at + i] = char(weights[static_cast<unsigned char>(name[i])]);
   }
   index.weights[at + length] = SCAN_SEPARATOR;
+}
+
+// The table's reading has already cut the name at its first zero.
+void addHeadword(void* context, int, const char* name, std::size_t size) {
+  appendName(*static_cast<ScanIndex*>(context), name, size);
+}
+
+}  // namespace
+
+bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& failure,
+                    void (*onRows)()) {
+  clearScanIndex(index);
+  index.direction = direction;
+  if (!readTableHeadwords(db, direction, false, addHeadword, &index, failure, onRows)) {
+    clearScanIndex(index);
+    return false;
+  }
+  return true;
+}
+
+void addToScanIndex(ScanIndex& index, const char* name, std::size_t size) {
+  // A name is read as a C string, as the rest of the program reads it: to its first zero.
+  appendName(index, name, strnlen(name, size));
 }
 
 void clearScanIndex(ScanIndex& index) {

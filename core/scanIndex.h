@@ -24,9 +24,9 @@ struct ScanIndex {
 // The weight table of a direction: English for DIRECTION_EN2TR, otherwise Turkish.
 const WeightTable& directionWeights(int direction);
 
-// Reads direction's table from db ("SELECT name FROM <table> ORDER BY id") into index, which
-// holds nothing on failure. Each headword is there once, as the list shows it: of the rows
-// equal under the table's collation, the first row's name. onRows, when given, is called every 4096 rows (to keep windows alive).
+// Reads direction's table from db (readTableHeadwords) into index, which holds nothing on
+// failure. Each headword is there once, as the list shows it: of the rows equal under the
+// table's collation, the first row's name. onRows, when given, is called every 4096 rows (to keep windows alive).
 bool buildScanIndex(sqlite3* db, int direction, ScanIndex& index, DbFailure& failure,
                     void (*onRows)() = nullptr);
 
