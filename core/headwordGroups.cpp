@@ -6,12 +6,9 @@
 #include <cstring>
 
 #include "collation.h"
+#include "tableHeadwords.h"
 
 namespace {
-
-const WeightTable& currentWeights() {
-  return currentDirection == DIRECTION_EN2TR ? englishWeights : turkishWeights;
-}
 
 // Names kept while a group is open; a longer name is compared on its first bytes only, which a
 // list row never has.
@@ -31,7 +28,7 @@ void keepName(GroupName& name, const unsigned char* text, int length) {
 
 bool sameName(const GroupName& name, const unsigned char* text, int length) {
   if (length > NAME_SIZE - 1) length = NAME_SIZE - 1;
-  return compareHeadwords(currentWeights(), name.length, name.text, length, text) == 0;
+  return compareHeadwords(directionWeights(currentDirection), name.length, name.text, length, text) == 0;
 }
 
 // Rows of the current table as (id, name) from id on, upwards or downwards: a kept statement,

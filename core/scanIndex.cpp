@@ -5,10 +5,6 @@
 #include "substringSearch.h"
 #include "tableHeadwords.h"
 
-const WeightTable& directionWeights(int direction) {
-  return direction == DIRECTION_EN2TR ? englishWeights : turkishWeights;
-}
-
 namespace {
 
 // Appends length bytes of name, none of them zero, and their weights.

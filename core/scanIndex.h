@@ -9,6 +9,7 @@
 
 #include "collation.h"
 #include "dictionary.h"
+#include "tableHeadwords.h"
 
 struct sqlite3;
 
@@ -21,8 +22,6 @@ struct ScanIndex {
   std::string weights;  // names.size() bytes: each byte's weight, SCAN_SEPARATOR for each zero
 };
 
-// The weight table of a direction: English for DIRECTION_EN2TR, otherwise Turkish.
-const WeightTable& directionWeights(int direction);
 
 // Reads direction's table from db (readTableHeadwords) into index, which holds nothing on
 // failure. Each headword is there once, as the list shows it: of the rows equal under the

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "scanIndex.h"
+const WeightTable& directionWeights(int direction) {
+  return direction == DIRECTION_EN2TR ? englishWeights : turkishWeights;
+}
 
 bool readTableHeadwords(sqlite3* db, int direction, bool withIds, OnTableHeadword onHeadword,
                         void* context, DbFailure& failure, void (*onRows)()) {

@@ -5,9 +5,13 @@
 
 #include <cstddef>
 
+#include "collation.h"
 #include "dictionary.h"
 
 struct sqlite3;
+
+// The weight table of a direction: English for DIRECTION_EN2TR, otherwise Turkish.
+const WeightTable& directionWeights(int direction);
 
 // Called once a headword: its first row's id (0 unless asked for) and name (to its first zero
 // byte, size bytes).
