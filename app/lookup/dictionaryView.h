@@ -29,8 +29,6 @@ void showGroup(int firstId, int rows);
 // display shows a pointing hand over them (its window procedure is wrapped for that, once the
 // main window has made it).
 void watchEntryLinks();
-// The link of the entry shown that holds character position of the display; -1 when none does.
-int entryLinkAt(int position);
 // The link under a point of the display's client area; -1 when there is none.
 int entryLinkAtPoint(POINT client);
 // The English headword link opens (code page 1254); nullptr when the entry shown has no such

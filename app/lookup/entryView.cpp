@@ -63,6 +63,16 @@ void showRowEntry(int id) {
   shownLinkCount = 0;
 }
 
+// The link of the entry shown that holds character position of the display; -1 when none does.
+int entryLinkAt(int position) {
+  for (int i = 0; i < shownLinkCount; ++i) {
+    if (position >= shownLinks[i].start && position < shownLinks[i].start + shownLinks[i].length) {
+      return i;
+    }
+  }
+  return -1;
+}
+
 WNDPROC richEditProc = nullptr;
 
 // The display with a pointing hand over the links of the entry shown.
@@ -111,15 +121,6 @@ int entryLinkAtPoint(POINT client) {
   POINTL point = {client.x, client.y};
   LRESULT position = SendMessageW(entryDisplay, EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&point));
   return entryLinkAt(int(position));
-}
-
-int entryLinkAt(int position) {
-  for (int i = 0; i < shownLinkCount; ++i) {
-    if (position >= shownLinks[i].start && position < shownLinks[i].start + shownLinks[i].length) {
-      return i;
-    }
-  }
-  return -1;
 }
 
 const char* entryLinkTarget(int link) {

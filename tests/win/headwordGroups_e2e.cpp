@@ -10,6 +10,7 @@
 
 #include "childProcess.h"
 #include "dictionaryFixture.h"
+#include "programRun.h"
 #include "testFiles.h"
 #include "uiProbe.h"
 
@@ -72,16 +73,9 @@ class HeadwordGroupsTest : public testing::Test {
     folder = freshFolder("headword-groups");
     ASSERT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
     writeFixtureDictionary(folder + "\\dict.db", englishRows(), turkishRows());
-    writePlainRunSettings();
-    ASSERT_TRUE(startChild("\"" + folder + "\\lugatix.exe\"", folder, program));
-    ASSERT_TRUE(waitForMainWindow(program.id, 30000, probe)) << "the main window did not come up";
+    ASSERT_TRUE(program.start(folder)) << "the main window did not come up";
   }
-  static void TearDownTestSuite() {
-    if (program.process) {
-      PostMessageA(probe.main, WM_COMMAND, 40004, 0);  // "&Kapat"
-      waitForChildEnd(program, 20000);
-    }
-  }
+  static void TearDownTestSuite() { program.stop(); }
 
   void SetUp() override {
     ASSERT_TRUE(IsWindow(probe.main)) << "lugatix.exe is no longer running";
@@ -113,13 +107,13 @@ class HeadwordGroupsTest : public testing::Test {
   }
 
   static std::string folder;
-  static Child program;
-  static MainWindowProbe probe;
+  static RunningProgram program;
+  static MainWindowProbe& probe;
 };
 
 std::string HeadwordGroupsTest::folder;
-Child HeadwordGroupsTest::program;
-MainWindowProbe HeadwordGroupsTest::probe;
+RunningProgram HeadwordGroupsTest::program;
+MainWindowProbe& HeadwordGroupsTest::probe = HeadwordGroupsTest::program.probe;
 
 }  // namespace
 
@@ -252,8 +246,8 @@ TEST_F(HeadwordGroupsTest, AScanListsAndLandsOnEachHeadwordOnce) {
   SendMessageW(probe.searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"ert"));
   PostMessageA(probe.main, WM_COMMAND, 40010, 0);  // "&Tarama"
   HWND dialog = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (dialog = findProcessWindow(program.id, "#32770")) != nullptr; },
-                        10000));
+  ASSERT_TRUE(waitUntil(
+      [&] { return (dialog = findProcessWindow(program.child.id, "#32770")) != nullptr; }, 10000));
   HWND results = GetDlgItem(dialog, 1004);
   EXPECT_EQ((std::vector<std::string>{"sert", "sertlik"}), listItems(results));
   int rowHeight = int(SendMessageW(results, LB_GETITEMHEIGHT, 0, 0));
