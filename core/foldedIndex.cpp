@@ -71,6 +71,10 @@ void buildFoldedIndexFromNames(int direction, const std::vector<std::string>& na
   sortByKey(index);
 }
 
+std::size_t foldedIndexBytes(const FoldedIndex& index) {
+  return index.keys.capacity() + index.entries.capacity() * sizeof(FoldedEntry);
+}
+
 void clearFoldedIndex(FoldedIndex& index) {
   index.direction = 0;
   std::string().swap(index.keys);

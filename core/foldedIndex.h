@@ -33,6 +33,9 @@ bool buildFoldedIndex(sqlite3* db, int direction, FoldedIndex& index, DbFailure&
 void buildFoldedIndexFromNames(int direction, const std::vector<std::string>& names,
                                FoldedIndex& index);
 
+// The bytes index holds: its keys and its entries.
+std::size_t foldedIndexBytes(const FoldedIndex& index);
+
 // Frees what index holds.
 void clearFoldedIndex(FoldedIndex& index);
 

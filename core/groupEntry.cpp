@@ -7,6 +7,7 @@
 
 #include "collation.h"
 #include "entryTextCheck.h"
+#include "rtfWriter.h"
 
 void entryPlainText(const char* fragment, char* plain, std::size_t capacity) {
   std::size_t used = 0;
@@ -274,64 +275,6 @@ bool ranksBefore(const TranslationSignals& a, const char* englishA, const Transl
 
 namespace {
 
-// The document as it is written, with the displayed position of its end.
-struct Writer {
-  char* document;
-  std::size_t capacity;
-  std::size_t used;
-  int position;
-  bool full;
-};
-
-constexpr std::size_t CLOSING_ROOM = 1;
-
-void writeRaw(Writer& w, const char* text, std::size_t length, int shown) {
-  if (w.full || w.used + length + CLOSING_ROOM >= w.capacity) {
-    w.full = true;
-    return;
-  }
-  std::memcpy(w.document + w.used, text, length);
-  w.used += length;
-  w.document[w.used] = '\0';
-  w.position += shown;
-}
-
-// A control word or group that shows shown characters.
-void writeControl(Writer& w, const char* control, int shown = 0) {
-  writeRaw(w, control, std::strlen(control), shown);
-}
-
-// Plain text, escaped; a line break as \par, a tab as \tab.
-void writeText(Writer& w, const char* text, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) {
-    char c = text[i];
-    if (c == '\\' || c == '{' || c == '}') {
-      char escaped[2] = {'\\', c};
-      writeRaw(w, escaped, 2, 1);
-    } else if (c == '\n') {
-      writeControl(w, "\\par ", 1);
-    } else if (c == '\t') {
-      writeControl(w, "\\tab ", 1);
-    } else {
-      writeRaw(w, &c, 1, 1);
-    }
-  }
-}
-
-void writeText(Writer& w, const char* text) { writeText(w, text, std::strlen(text)); }
-
-void writeHead(Writer& w, const char* headword) {
-  // Colour 1 is the links' colour.
-  writeControl(w, "{\\rtf\\ansicpg1254{\\colortbl ;\\red0\\green70\\blue180;}\\fs8\\par\\b\\fs22 ", 1);
-  writeText(w, headword);
-  writeControl(w, "\\par\\par\\b0\\fs18 ", 2);
-}
-
-void closeDocument(Writer& w) {
-  w.document[w.used] = '}';
-  w.document[w.used + 1] = '\0';
-}
-
 // The rows of the group: a kept statement, bound.
 sqlite3_stmt* startGroupRows(const char* table, int firstId, int count, DbFailure& failure) {
   char statementText[200];
@@ -501,16 +444,7 @@ bool composeTurkishGroup(int firstId, int count, GroupEntry& entry, Writer& w,
     writeControl(w, "\\b ");
     writeText(w, number);
     writeControl(w, "\\b0 ");
-    int start = w.position;
-    writeControl(w, "\\cf1\\ul ");
-    writeText(w, t.english);
-    writeControl(w, "\\ulnone\\cf0 ");
-    if (!w.full && entry.linkCount < GROUP_LINKS) {
-      EntryLink& link = entry.links[entry.linkCount++];
-      link.start = start;
-      link.length = w.position - start;
-      std::snprintf(link.target, sizeof link.target, "%s", t.english);
-    }
+    writeLink(w, t.english, t.english, DIRECTION_EN2TR, entry.links, entry.linkCount, GROUP_LINKS);
     if (t.signals.label[0]) {
       writeText(w, " ");
       writeText(w, t.signals.label);
@@ -581,7 +515,7 @@ bool composeGroupEntry(int firstId, int count, GroupEntry& entry, DbFailure& fai
   entry.translationFault[0] = '\0';
   entry.linkCount = 0;
   entry.translations = 0;
-  Writer w = {entry.document, sizeof entry.document, 0, 0, false};
+  Writer w = startWriting(entry.document, sizeof entry.document);
   bool ok = currentDirection == DIRECTION_EN2TR
                 ? composeEnglishGroup(firstId, count, entry, w, failure)
                 : composeTurkishGroup(firstId, count, entry, w, failure);

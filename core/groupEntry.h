@@ -17,17 +17,11 @@
 
 #include "dictionary.h"
 #include "entryDocument.h"
+#include "rtfWriter.h"
 
 constexpr int GROUP_DOCUMENT_SIZE = 65536;  // composed document: at most 65535 bytes
 constexpr int GROUP_LINKS = 256;            // links kept; a group with more shows the rest unlinked
-constexpr int LINK_TARGET_SIZE = 256;
 constexpr int SENSE_LABEL_SIZE = 32;
-
-struct EntryLink {
-  int start;   // first character in the displayed text
-  int length;  // characters
-  char target[LINK_TARGET_SIZE];  // English headword, code page 1254, as the Turkish row stores it
-};
 
 struct GroupEntry {
   char headword[HEADWORD_SIZE];           // the group's first row's name

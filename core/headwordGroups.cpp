@@ -7,6 +7,7 @@
 
 #include "collation.h"
 #include "tableHeadwords.h"
+#include "trimBlanks.h"
 
 namespace {
 
@@ -230,5 +231,34 @@ bool findGroupOf(int id, int& firstId, int& rows, DbFailure& failure) {
   }
   firstId = group.firstId;
   rows = group.rows;
+  return true;
+}
+
+bool readGroupName(int id, std::string& name, DbFailure& failure) {
+  name.clear();
+  int count = 0;
+  return loadGroupsFrom(
+      id, 1,
+      [](void* context, const char* groupName, int, int) {
+        *static_cast<std::string*>(context) = groupName;
+      },
+      &name, count, failure);
+}
+
+bool groupBeginsWith(int id, const char* text, bool& begins, DbFailure& failure) {
+  begins = false;
+  std::string name;
+  if (!readGroupName(id, name, failure)) return false;
+  std::string typed = text;
+  trimBlanks(typed);
+  // Letters are bytes: the name's first bytes, as many as typed has, against typed.
+  if (typed.empty()) {
+    begins = true;
+    return true;
+  }
+  if (name.size() < typed.size()) return true;
+  const WeightTable& weights = directionWeights(currentDirection);
+  int length = int(typed.size());
+  begins = compareHeadwords(weights, length, typed.data(), length, name.data()) == 0;
   return true;
 }

@@ -4,6 +4,11 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
+#include "offerEntry.h"
+
 // Switches to DIRECTION_EN2TR or DIRECTION_TR2EN: buttons, menu marks, list from id 1, entry 1.
 void setDirection(int direction);
 // Puts text into the search box and looks it up.
@@ -31,14 +36,18 @@ void showGroup(int firstId, int rows);
 void watchEntryLinks();
 // The link under a point of the display's client area; -1 when there is none.
 int entryLinkAtPoint(POINT client);
-// The English headword link opens (code page 1254); nullptr when the entry shown has no such
-// link.
+// The headword a link opens (code page 1254); nullptr when the entry shown has no such link.
 const char* entryLinkTarget(int link);
+// The direction whose table holds that headword.
+int entryLinkDirection(int link);
 // Posted to the main window for a click on a link of the entry display (wParam: the link), so
 // that the display is replaced only once it has handled the click.
 UINT const WM_OPEN_ENTRY_LINK = WM_APP + 4;
-// Opens the English entry of a link the entry display holds: the direction switches to English
-// to Turkish and the list lands on the headword.
+// Opens the entry of a link the entry display holds: the direction switches to the link's and the
+// list lands on the headword.
 void openEntryLink(int link);
+// Shows the offer of headwords for typed, which is none (offerEntry.h): names as links of the
+// current direction.
+void showOffer(const char* typed, OfferKind kind, const std::vector<std::string>& names);
 // Adds a headword (trimmed in place) to the search box history of the last ten.
 void addToHistory(char* headword);

@@ -14,6 +14,7 @@
 #include "dictionary.h"
 #include "entryDocument.h"
 #include "groupEntry.h"
+#include "offerEntry.h"
 #include "lookup/database.h"
 #include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
@@ -87,6 +88,14 @@ LRESULT CALLBACK entryDisplayProc(HWND window, UINT message, WPARAM wParam, LPAR
   return CallWindowProcW(richEditProc, window, message, wParam, lParam);
 }
 
+// A composed entry with links into the display.
+void showLinkedEntry(GroupEntry& entry) {
+  dropClosingParagraphMark(entry.document);
+  setRichText(entryDisplay, entry.document);
+  shownLinkCount = entry.linkCount;
+  for (int i = 0; i < shownLinkCount; ++i) shownLinks[i] = entry.links[i];
+}
+
 }  // namespace
 
 void showGroup(int firstId, int rows) {
@@ -103,10 +112,15 @@ void showGroup(int firstId, int rows) {
   char* headword = entry.headword;
   addToHistory(headword);
   showPictureOf(headword);
-  dropClosingParagraphMark(entry.document);
-  setRichText(entryDisplay, entry.document);
-  shownLinkCount = entry.linkCount;
-  for (int i = 0; i < shownLinkCount; ++i) shownLinks[i] = entry.links[i];
+  showLinkedEntry(entry);
+}
+
+void showOffer(const char* typed, OfferKind kind, const std::vector<std::string>& names) {
+  static GroupEntry entry;
+  composeOfferEntry(typed, kind, names, currentDirection, entry);
+  // No headword is shown: no picture, nothing for the history.
+  if (gPictures.isEnabled()) gPictureViewer.showPicture(nullptr, nullptr);
+  showLinkedEntry(entry);
 }
 
 void watchEntryLinks() {
@@ -125,6 +139,10 @@ int entryLinkAtPoint(POINT client) {
 
 const char* entryLinkTarget(int link) {
   return link >= 0 && link < shownLinkCount ? shownLinks[link].target : nullptr;
+}
+
+int entryLinkDirection(int link) {
+  return link >= 0 && link < shownLinkCount ? shownLinks[link].direction : currentDirection;
 }
 
 void addToHistory(char* headword) {

@@ -11,6 +11,7 @@
 #include "lookup/database.h"
 #include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
+#include "lookup/forgivingLookup.h"
 #include "lookup/inflectedLookup.h"
 #include "lookup/scanIndexCache.h"
 #include "resource.h"
@@ -100,7 +101,27 @@ void lookUpText(const char* text) {
 
 void lookUpWord(const char* text) {
   std::string headword = handedOverHeadword(text);
-  lookUpText(headword.empty() ? text : headword.c_str());
+  if (!headword.empty()) {
+    lookUpText(headword.c_str());
+    return;
+  }
+  static WordOffer offer;
+  if (!findWordOffer(text, offer)) {
+    lookUpText(text);  // a headword, or nothing near it: the list lands as on typing
+    return;
+  }
+  if (offer.kind == OFFER_UNMARKED && offer.ids.size() == 1) {
+    lookUpText(offer.names[0].c_str());
+    return;
+  }
+  // The box keeps what was looked up; the list lands on the first headword offered, and the
+  // display offers them all.
+  SetWindowTextW(searchBox, wideFrom1254(text).c_str());
+  anchorId = offer.ids[0];
+  startLookUp();
+  fillHeadwordList();
+  finishLookUp();
+  showOffer(text, offer.kind, offer.names);
 }
 
 bool isEnterInSearchBox(const MSG& message) {
@@ -127,6 +148,7 @@ void lookUpSearchText() {
   static DbFailure failure;
   startLookUp();
   if (!findAnchorId(typed, anchorId, failure)) failDatabase(failure);
+  if (int unmarked = unmarkedLanding(typed, anchorId)) anchorId = unmarked;
   fillHeadwordList();
   showSelectedEntry();
   finishLookUp();
@@ -152,10 +174,11 @@ void recenterOnSelection() {
 void openEntryLink(int link) {
   const char* shown = entryLinkTarget(link);
   if (!shown) return;
+  int direction = entryLinkDirection(link);
   // Our own copy: switching the direction and showing the entry replace the links.
   static char target[LINK_TARGET_SIZE];
   std::snprintf(target, sizeof target, "%s", shown);
-  setDirection(DIRECTION_EN2TR);
+  setDirection(direction);
   lookUpText(target);
 }
 

@@ -121,3 +121,10 @@ std::string handedOverHeadword(const char* word) {
   }
   return headword;
 }
+
+std::vector<std::string> spellingSuggestionsOf(int direction, const char* word) {
+  if (!stemmers) return {};
+  WordStemmer& stemmer = direction == DIRECTION_TR2EN ? stemmers->turkish : stemmers->english;
+  if (!stemmer.hunspell) return {};
+  return wordSuggestions(stemmer, word);
+}

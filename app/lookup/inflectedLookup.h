@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // Posted to the main window by the loading thread; lParam is what it loaded.
 UINT const WM_STEMMERS_LOADED = WM_APP + 2;
@@ -23,3 +24,7 @@ void acceptLoadedStemmers(LPARAM loaded);
 std::string inflectedHeadword(int direction, const char* word);
 // The same for the current direction, a find logged: what a hand-over lands on.
 std::string handedOverHeadword(const char* word);
+
+// Hunspell's suggestions for a misspelled word in direction's language (code page 1254), best
+// first; none while the dictionaries are not loaded.
+std::vector<std::string> spellingSuggestionsOf(int direction, const char* word);

@@ -16,6 +16,7 @@ bool building = false;         // a thread is building now
 int buildingDirection = 0;     // for this direction
 bool backgroundFailed = false;  // the thread could not read the table: scans build it themselves
 std::shared_ptr<const ScanIndex> held;
+std::shared_ptr<const FoldedIndex> heldFolded;
 
 struct BuildRequest {
   HWND window;
@@ -23,29 +24,44 @@ struct BuildRequest {
   std::string utf8Path;
 };
 
-DWORD WINAPI buildScanIndexThread(LPVOID parameter) {
+// What the thread builds for a direction: direction 0 in an index that could not be built.
+struct BuiltIndexes {
+  ScanIndex scan;
+  FoldedIndex folded;
+};
+
+DWORD WINAPI buildIndexesThread(LPVOID parameter) {
   BuildRequest* request = static_cast<BuildRequest*>(parameter);
   DWORD start = GetTickCount();
-  auto* index = new ScanIndex();
+  auto* built = new BuiltIndexes();
   sqlite3* db = nullptr;
   DbFailure failure;
   char line[DB_MESSAGE_SIZE + 100];
+  const char* table = directionTable(request->direction);
   if (sqlite3_open_v2(request->utf8Path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     std::snprintf(line, sizeof line, "Tarama dizini icin database acilamadi: %s", sqlite3_errmsg(db));
     gLogger->log(line, LOG_HERE);
-  } else if (!buildScanIndex(db, request->direction, *index, failure)) {
+  } else if (!buildScanIndex(db, request->direction, built->scan, failure)) {
     std::snprintf(line, sizeof line, "Tarama dizini olusturulamadi: %s", failure.text);
     gLogger->log(line, LOG_HERE);
   } else {
-    std::snprintf(line, sizeof line, "Tarama dizini olusturuldu: %s, %lu bayt, %lu ms",
-                  directionTable(request->direction),
-                  static_cast<unsigned long>(index->names.size() + index->weights.size()),
+    std::snprintf(line, sizeof line, "Tarama dizini olusturuldu: %s, %lu bayt, %lu ms", table,
+                  static_cast<unsigned long>(built->scan.names.size() + built->scan.weights.size()),
                   static_cast<unsigned long>(GetTickCount() - start));
+    gLogger->log(line, LOG_HERE);
+    start = GetTickCount();
+    if (!buildFoldedIndex(db, request->direction, built->folded, failure)) {
+      std::snprintf(line, sizeof line, "Isaretsiz harf dizini olusturulamadi: %s", failure.text);
+    } else {
+      std::snprintf(line, sizeof line, "Isaretsiz harf dizini olusturuldu: %s, %lu bayt, %lu ms",
+                    table, static_cast<unsigned long>(foldedIndexBytes(built->folded)),
+                    static_cast<unsigned long>(GetTickCount() - start));
+    }
     gLogger->log(line, LOG_HERE);
   }
   sqlite3_close(db);
-  if (!PostMessageW(request->window, WM_SCAN_INDEX_BUILT, 0, reinterpret_cast<LPARAM>(index))) {
-    delete index;  // the window is gone: the program is ending
+  if (!PostMessageW(request->window, WM_SCAN_INDEX_BUILT, 0, reinterpret_cast<LPARAM>(built))) {
+    delete built;  // the window is gone: the program is ending
   }
   delete request;
   return 0;
@@ -56,7 +72,7 @@ void buildInBackground() {
   if (!started || building || backgroundFailed) return;
   if (held && held->direction == currentDirection) return;
   auto* request = new BuildRequest{mainWindow, currentDirection, utf8FromWide(dictionaryPath().c_str())};
-  HANDLE thread = CreateThread(nullptr, 0, buildScanIndexThread, request, CREATE_SUSPENDED, nullptr);
+  HANDLE thread = CreateThread(nullptr, 0, buildIndexesThread, request, CREATE_SUSPENDED, nullptr);
   if (!thread) {
     gLogger->log("Tarama dizini icin thread acilamadi. CreateThread fail etti. sebep:", LOG_HERE);
     logLastError();
@@ -81,18 +97,25 @@ void startScanIndexes() {
 
 void scanDirectionChanged() {
   if (held && held->direction != currentDirection) held.reset();
+  if (heldFolded && heldFolded->direction != currentDirection) heldFolded.reset();
   buildInBackground();
 }
 
 void acceptBuiltScanIndex(LPARAM built) {
-  std::shared_ptr<const ScanIndex> index(reinterpret_cast<ScanIndex*>(built));
+  std::unique_ptr<BuiltIndexes> indexes(reinterpret_cast<BuiltIndexes*>(built));
   building = false;
-  if (index->direction == 0) {
+  if (indexes->scan.direction == 0) {
     backgroundFailed = true;
     return;
   }
-  if (index->direction == currentDirection && !held) held = index;
-  buildInBackground();  // the direction may have changed while it was built
+  // The direction may have changed while they were built, or a look-up built one meanwhile.
+  if (indexes->scan.direction == currentDirection && !held) {
+    held = std::make_shared<ScanIndex>(std::move(indexes->scan));
+  }
+  if (indexes->folded.direction == currentDirection && !heldFolded) {
+    heldFolded = std::make_shared<FoldedIndex>(std::move(indexes->folded));
+  }
+  buildInBackground();
 }
 
 std::shared_ptr<const ScanIndex> scanIndexFor(int direction, void (*onRows)()) {
@@ -109,5 +132,14 @@ std::shared_ptr<const ScanIndex> scanIndexFor(int direction, void (*onRows)()) {
   if (!buildScanIndex(dictionaryDb, direction, *index, failure, onRows)) failDatabase(failure);
   // The messages handled meanwhile may have brought the thread's index or changed the direction.
   if (direction == currentDirection && !(held && held->direction == direction)) held = index;
+  return index;
+}
+
+std::shared_ptr<const FoldedIndex> foldedIndexFor(int direction) {
+  if (heldFolded && heldFolded->direction == direction) return heldFolded;
+  auto index = std::make_shared<FoldedIndex>();
+  static DbFailure failure;
+  if (!buildFoldedIndex(dictionaryDb, direction, *index, failure)) failDatabase(failure);
+  if (direction == currentDirection) heldFolded = index;
   return index;
 }

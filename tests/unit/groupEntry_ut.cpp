@@ -8,39 +8,11 @@
 #include <vector>
 
 #include "dictionaryFixture.h"
+#include "displayedText.h"
 #include "headwordGroups.h"
 #include "headwordList.h"
 
 namespace {
-
-// The text a rich edit control shows for a composed document: control words and the colour
-// table dropped, \par a line break (one character), \tab a tab, escaped characters as themselves.
-std::string displayedText(const char* rtf) {
-  std::string shown;
-  for (const char* p = rtf; *p;) {
-    if (std::strncmp(p, "{\\colortbl", 10) == 0) {
-      p = std::strchr(p, '}');
-      if (!p) break;
-      ++p;
-    } else if (*p == '{' || *p == '}') {
-      ++p;
-    } else if (*p == '\\' && (p[1] == '\\' || p[1] == '{' || p[1] == '}')) {
-      shown += p[1];
-      p += 2;
-    } else if (*p == '\\') {
-      const char* word = ++p;
-      while (std::isalpha(static_cast<unsigned char>(*p))) ++p;
-      std::string control(word, p);
-      while (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-') ++p;
-      if (*p == ' ') ++p;
-      if (control == "par") shown += '\n';
-      if (control == "tab") shown += '\t';
-    } else {
-      shown += *p++;
-    }
-  }
-  return shown;
-}
 
 // tr2en "sert": seven rows, "hard" twice and "HARD" once; en2tr entries of the translations.
 class GroupEntryTest : public testing::Test {

@@ -213,3 +213,33 @@ TEST_F(HeadwordGroupsTest, APageWithoutItsAnchorRowStandsAroundTheNextRow) {
   ASSERT_TRUE(loadGroupPage(500, collectGroup, &groups, anchorIndex, failure)) << failure.text;
   EXPECT_TRUE(groups.empty());
 }
+
+// Whether a headword begins with the typed text, where the text lands: what decides whether the
+// list falls back to the letters without their marks.
+TEST_F(HeadwordGroupsTest, TypedTextBeginsTheHeadwordItLandsOnOnlyUnderTheCollation) {
+  struct Case {
+    int direction;
+    const char* typed;
+    bool begins;
+  } cases[] = {
+      {DIRECTION_EN2TR, "bou", true},    {DIRECTION_EN2TR, "BOUND", true},
+      {DIRECTION_EN2TR, "boundx", false}, {DIRECTION_EN2TR, "bz", false},
+      {DIRECTION_EN2TR, "zz", false},     {DIRECTION_EN2TR, "", true},
+      {DIRECTION_TR2EN, "ILI", true},     {DIRECTION_TR2EN, "ili", false},
+      {DIRECTION_TR2EN, "SERTÇ", true},   {DIRECTION_TR2EN, "sertc", false},
+      {DIRECTION_TR2EN, " ağa ", true},
+  };
+  for (const Case& c : cases) {
+    currentDirection = c.direction;
+    int anchorId = 0;
+    bool begins = !c.begins;
+    DbFailure failure;
+    ASSERT_TRUE(findAnchorId(c.typed, anchorId, failure)) << failure.text;
+    ASSERT_TRUE(groupBeginsWith(anchorId, c.typed, begins, failure)) << failure.text;
+    EXPECT_EQ(c.begins, begins) << c.typed;
+  }
+  std::string name = "x";
+  DbFailure failure;
+  ASSERT_TRUE(readGroupName(1000, name, failure));
+  EXPECT_EQ("", name);
+}

@@ -3,9 +3,6 @@
 // dictionary here has only the two tables of every dict.db, as older files have.
 #include <gtest/gtest.h>
 
-#include <richedit.h>
-
-#include <algorithm>
 #include <set>
 
 #include "childProcess.h"
@@ -219,19 +216,9 @@ TEST_F(HeadwordGroupsTest, HomographsStandOnceAndShowAsNumberedBlocks) {
 TEST_F(HeadwordGroupsTest, ATranslationLinkOpensItsEnglishEntry) {
   startOver(false);
   ASSERT_TRUE(typeAndWait("sert", "sert"));
-  std::string shown = controlText(probe.display);
-  size_t at = shown.find("1. hard");
-  ASSERT_NE(std::string::npos, at) << shown;
-  at += 3;
-  // The control counts a paragraph break as one character where its text gives CR LF.
-  int position = int(at) - int(std::count(shown.begin(), shown.begin() + long(at), '\n'));
-  // Wine's rich edit gives the point of a character as an edit control does when asked with its
-  // position alone (client coordinates of its top left).
-  LRESULT point = SendMessageW(probe.display, EM_POSFROMCHAR, WPARAM(position + 1), 0);
-  clickAt(clientToScreen(probe.display, short(LOWORD(point)) + 2, short(HIWORD(point)) + 6));
+  ASSERT_TRUE(clickDisplayText(probe, "hard")) << displayText(probe);
   ASSERT_TRUE(waitUntil([&] { return isChecked(probe.en2trButton); }, 5000))
-      << "the click at " << short(LOWORD(point)) << "," << short(HIWORD(point))
-      << " switched nothing";
+      << "the click switched nothing";
   ASSERT_TRUE(waitUntil([&] { return displayStartsWith(probe, "hard"); }, 5000))
       << displayText(probe);
   EXPECT_EQ("hard", controlText(probe.searchBox));

@@ -42,13 +42,6 @@ std::string shown(const MainWindowProbe& probe) {
          selectedRow(probe.list) + "\"";
 }
 
-// A second start hands its word over and ends.
-void handOver(const std::string& folder, const std::string& command) {
-  Child second;
-  ASSERT_TRUE(startChild("\"" + folder + "\\lugatix.exe\" " + command, folder, second));
-  EXPECT_EQ(0u, waitForChildEnd(second, 30000));
-}
-
 // One running lugatix.exe for the suite, its dictionaries loaded.
 class InflectedWord : public testing::Test {
  protected:

@@ -62,3 +62,9 @@ DWORD RunningProgram::stop() {
   if (probe.main) PostMessageA(probe.main, WM_COMMAND, 40004, 0);  // "&Kapat"
   return waitForChildEnd(child, 20000);
 }
+
+void handOver(const std::string& folder, const std::string& command) {
+  Child second;
+  ASSERT_TRUE(startChild("\"" + folder + "\\lugatix.exe\" " + command, folder, second));
+  EXPECT_EQ(0u, waitForChildEnd(second, 30000));
+}

@@ -26,6 +26,10 @@ std::string logOf(const std::string& folder);
 bool waitForLogText(const std::string& folder, const std::string& text, DWORD timeoutMs,
                     std::string& log);
 
+// A second start of folder's lugatix.exe with command ("TRword"): it hands the word over to the
+// running program and ends.
+void handOver(const std::string& folder, const std::string& command);
+
 // lugatix.exe started from its folder with plain settings; closed through its menu command
 // when the object goes.
 struct RunningProgram {

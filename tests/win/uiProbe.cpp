@@ -141,6 +141,19 @@ bool displayStartsWith(const MainWindowProbe& probe, const std::string& text) {
   return displayText(probe).compare(0, text.size(), text) == 0;
 }
 
+bool clickDisplayText(const MainWindowProbe& probe, const std::string& text) {
+  std::string shown = controlText(probe.display);
+  size_t at = shown.find(text);
+  if (at == std::string::npos) return false;
+  // The control counts a paragraph break as one character where its text gives CR LF.
+  int position = int(at) - int(std::count(shown.begin(), shown.begin() + long(at), '\n'));
+  // Wine's rich edit gives the point of a character as an edit control does when asked with its
+  // position alone (client coordinates of its top left): the text's second letter, inside it.
+  LRESULT point = SendMessageW(probe.display, EM_POSFROMCHAR, WPARAM(position + 1), 0);
+  clickAt(clientToScreen(probe.display, short(LOWORD(point)) + 2, short(HIWORD(point)) + 6));
+  return true;
+}
+
 namespace {
 
 // The items of a list box or of a combo box's drop-down, by their count and text messages.

@@ -30,6 +30,9 @@ std::string controlText(HWND control);
 // The entry display's text without the small empty paragraph that opens every entry.
 std::string displayText(const MainWindowProbe& probe);
 bool displayStartsWith(const MainWindowProbe& probe, const std::string& text);
+// Clicks the first place the entry display shows text (of two letters or more); false when it
+// shows no such text.
+bool clickDisplayText(const MainWindowProbe& probe, const std::string& text);
 std::vector<std::string> listItems(HWND list);
 std::vector<std::string> comboItems(HWND combo);
 int listSelection(HWND list);
