@@ -28,17 +28,9 @@ SOURCES=(
   "qelectrotech ./usr/share/qelectrotech/lang/qet_tr.qm"
 )
 
-# The package's .deb in the cache, downloaded when it is not there yet.
-deb_of() {
-  local package="$1" deb
-  deb="$(find "$CACHE/debs" -maxdepth 1 -name "${package}_*.deb" | head -1)"
-  if [ -z "$deb" ]; then
-    (cd "$CACHE/debs" && apt-get download -qq "$package" 2>/dev/null ||
-      { apt-get update -qq && apt-get download -qq "$package"; })
-    deb="$(find "$CACHE/debs" -maxdepth 1 -name "${package}_*.deb" | head -1)"
-  fi
-  echo "$deb"
-}
+# The packages' .deb files stay in the cache.
+DEBS="$CACHE/debs"
+source "$ROOT/scripts/deb-of.sh"
 
 LCONVERT="$CACHE/qttools/usr/lib/qt5/bin/lconvert"
 if [ ! -x "$LCONVERT" ]; then

@@ -56,6 +56,13 @@ const CommandHelp COMMANDS[] = {
      "case aside); with --glossary, precision, the glossary's pairs of reference terms that\n"
      "the reference accepts. Each figure by field and in total; the terms missed are listed.\n"
      "--half takes the terms of that half only.\n"},
+    {"ceiling", "dictbuild ceiling REFERENCE.tsv CACHE [--half tune|report] [--extra DIR]...",
+     "Measures what the catalogues could give at best: the reference terms whose English\n"
+     "stands in any message id of the glossary's catalogues in CACHE (as words, letter case\n"
+     "aside, the last word also as a plural), and those with an accepted translation in the\n"
+     "same message's translation (its last word also with a case, possessive or plural\n"
+     "ending). Each --extra DIR adds the catalogues (.mo, .po) of a folder. Each figure by\n"
+     "field and in total; the terms missed are listed, and what each folder adds.\n"},
     {"tsv", "dictbuild tsv EN2TR.tsv TR2EN.tsv OUT.db",
      "Builds OUT.db from your own dictionaries: UTF-8 text, one entry a line,\n"
      "\"headword<TAB>entry text\". In the entry text \\n is a line break, \\t a tab and \\\\ a\n"
@@ -120,6 +127,7 @@ struct Arguments {
   std::string list;
   std::string repairs;
   std::string half;
+  std::vector<std::string> extra;
   bool help = false;
 };
 
@@ -130,7 +138,8 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
     if (argument == "--help" || argument == "-h") {
       arguments.help = true;
     } else if (argument == "--dictd" || argument == "--seed" || argument == "--glossary" ||
-               argument == "--list" || argument == "--repairs" || argument == "--half") {
+               argument == "--list" || argument == "--repairs" || argument == "--half" ||
+               argument == "--extra") {
       if (i + 1 >= argc) {
         std::fprintf(err, "dictbuild: %s needs a value\n", argument.c_str());
         return false;
@@ -145,6 +154,8 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
         arguments.repairs = argv[++i];
       } else if (argument == "--half") {
         arguments.half = argv[++i];
+      } else if (argument == "--extra") {
+        arguments.extra.push_back(argv[++i]);
       } else {
         arguments.seed = argv[++i];
         arguments.seedGiven = true;
@@ -179,7 +190,8 @@ bool allows(const std::string& command, const Arguments& arguments) {
   if (command != "synthetic" && arguments.seedGiven) return false;
   if (command != "audit" && !arguments.list.empty()) return false;
   if (command != "freedict" && !arguments.repairs.empty()) return false;
-  if (command != "quality" && !arguments.half.empty()) return false;
+  if (command != "quality" && command != "ceiling" && !arguments.half.empty()) return false;
+  if (command != "ceiling" && !arguments.extra.empty()) return false;
   if (command != "freedict" && command != "quality" && !arguments.glossary.empty()) return false;
   return true;
 }
@@ -224,6 +236,13 @@ int runDictbuild(int argc, const char* const* argv, std::FILE* out, std::FILE* e
       return usageError("quality", "--half takes tune or report", err);
     }
     return runQualityCommand(p[0], p[1], arguments.glossary, arguments.half, out, err);
+  }
+  if (command == "ceiling") {
+    if (p.size() != 2) return usageError("ceiling", "expected REFERENCE.tsv CACHE", err);
+    if (!arguments.half.empty() && arguments.half != "tune" && arguments.half != "report") {
+      return usageError("ceiling", "--half takes tune or report", err);
+    }
+    return runCeilingCommand(p[0], p[1], arguments.half, arguments.extra, out, err);
   }
   if (command == "tsv") {
     if (p.size() != 3) return usageError("tsv", "expected EN2TR.tsv TR2EN.tsv OUT.db", err);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // glossaryCache empty: FreeDict alone. repairsPath not empty: every repair of FreeDict's text
 // is written there.
@@ -19,6 +20,12 @@ int runAlignCommand(const std::string& cache, const std::string& outPath, std::F
 int runQualityCommand(const std::string& referencePath, const std::string& dbPath,
                       const std::string& glossaryCache, const std::string& half, std::FILE* out,
                       std::FILE* err);
+// The reference terms (of half, unless empty) whose English stands in a message of the glossary's
+// catalogues under cache or of the catalogues in extraFolders, and those with an accepted
+// translation in the same message's translation: what any derivation from them can reach.
+int runCeilingCommand(const std::string& referencePath, const std::string& cache,
+                      const std::string& half, const std::vector<std::string>& extraFolders,
+                      std::FILE* out, std::FILE* err);
 int runTsvCommand(const std::string& en2trPath, const std::string& tr2enPath,
                   const std::string& outPath, std::FILE* out, std::FILE* err);
 int runSyntheticCommand(long count, std::uint64_t seed, const std::string& outPath,

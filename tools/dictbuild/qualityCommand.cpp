@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "cp1254.h"
 #include "glossary/glossaryQuality.h"
+#include "referenceTable.h"
 #include "rtf/rtfText.h"
 #include "store/dbReader.h"
 
@@ -54,22 +55,6 @@ struct QualityCounts {
   }
 };
 
-double percent(long part, long whole) { return whole ? 100.0 * double(part) / double(whole) : 0.0; }
-
-// "12 (34.5 %)" in a column of width characters.
-void printShare(std::FILE* out, long part, long whole, int width) {
-  char cell[64];
-  std::snprintf(cell, sizeof cell, "%ld (%.1f %%)", part, percent(part, whole));
-  std::fprintf(out, "  %*s", width, cell);
-}
-
-// A field label in a column of width letters (UTF-8: "inş." is four letters of five bytes).
-void printLabel(std::FILE* out, const std::string& label, int width) {
-  int letters = 0;
-  for (unsigned char c : label) letters += (c & 0xC0) != 0x80;
-  std::fprintf(out, "%s%*s", label.c_str(), letters < width ? width - letters : 0, "");
-}
-
 void printRow(std::FILE* out, const std::string& label, const QualityCounts& counts, bool glossary) {
   printLabel(out, label, 8);
   std::fprintf(out, "%6ld", counts.terms);
@@ -94,21 +79,10 @@ int runQualityCommand(const std::string& referencePath, const std::string& dbPat
   Glossary glossary;
   std::string note;
   sqlite3* db = nullptr;
-  if (!readReference(referencePath, terms, error) ||
-      (!glossaryCache.empty() && !readGlossaryWithVerbs(glossaryCache, glossary, note, error))) {
+  if (!readReferenceHalf(referencePath, half, terms, out, err)) return EXIT_FAILED;
+  if (!glossaryCache.empty() && !readGlossaryWithVerbs(glossaryCache, glossary, note, error)) {
     std::fprintf(err, "dictbuild: %s\n", error.c_str());
     return EXIT_FAILED;
-  }
-  if (!half.empty()) {
-    std::size_t all = terms.size();
-    terms.erase(std::remove_if(terms.begin(), terms.end(),
-                               [&](const ReferenceTerm& term) { return term.half != half; }),
-                terms.end());
-    if (terms.empty()) {
-      std::fprintf(err, "dictbuild: %s: no term of half %s\n", referencePath.c_str(), half.c_str());
-      return EXIT_FAILED;
-    }
-    std::fprintf(out, "half %s: %zu of %zu reference terms\n", half.c_str(), terms.size(), all);
   }
   if (!openDictionaryReadOnly(dbPath, db, error)) {
     std::fprintf(err, "dictbuild: %s\n", error.c_str());

@@ -294,11 +294,18 @@ bool readGlossaryWithVerbs(const std::string& cache, Glossary& glossary, std::st
 bool readSourceCatalogues(const std::string& cache, std::size_t source,
                           std::vector<CatalogueEntry>& entries, std::string& error) {
   std::string folder = cache + "/" + GLOSSARY_SOURCES[source].package;
-  DIR* listing = opendir(folder.c_str());
-  if (!listing) {
-    error = folder + ": no such folder (run scripts/fetch-glossary-sources.sh)";
+  if (!readCatalogueFolder(folder, entries, error)) {
+    if (error.empty()) error = folder + ": no such folder (run scripts/fetch-glossary-sources.sh)";
     return false;
   }
+  return true;
+}
+
+bool readCatalogueFolder(const std::string& folder, std::vector<CatalogueEntry>& entries,
+                         std::string& error) {
+  error.clear();
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) return false;
   std::vector<std::string> files;
   while (dirent* item = readdir(listing)) {
     std::string name = item->d_name;

@@ -91,6 +91,11 @@ void addAlignedTerms(const std::vector<TermPair>& candidates, WordStemmer& turki
 bool readSourceCatalogues(const std::string& cache, std::size_t source,
                           std::vector<CatalogueEntry>& entries, std::string& error);
 
+// The entries of every catalogue (.mo, .po) in folder, file after file in the order of their
+// names. False with error empty when there is no such folder, else with the file and reason.
+bool readCatalogueFolder(const std::string& folder, std::vector<CatalogueEntry>& entries,
+                         std::string& error);
+
 // Reads every catalogue of each source's folder under cache; a source whose folder is missing is
 // an error: the cache is made by scripts/fetch-glossary-sources.sh. With a Turkish stemmer,
 // commands' verbs become infinitives, commands of several words ending in a verb are left out,
