@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "groupEntry.h"
@@ -151,24 +150,34 @@ int keyCost(const std::string& typedKey, const char* key, std::size_t keyLength,
 // each side.
 constexpr int LEAST_CHANGE_COST = NEIGHBOUR_KEY_COST < EDIT_COST ? NEIGHBOUR_KEY_COST : EDIT_COST;
 
-// Whether bits has at most count bits set.
-bool hasAtMostBits(std::uint32_t bits, int count) {
-  for (; bits && count > 0; --count) bits &= bits - 1;
-  return bits == 0;
+// What a key's shape must be to lie within a limit of the typed text's key: a length (as shapes
+// hold it, cut at SHAPE_LONGEST) from lowest to lowest + span, and at most changes letters that
+// only one of the two keys has on either side.
+struct ShapeBounds {
+  std::uint32_t letters;  // the typed key's
+  std::uint32_t lowest;
+  std::uint32_t span;
+  int changes;
+};
+
+ShapeBounds shapeBounds(const std::string& typedKey, int limit) {
+  std::uint32_t shape = foldedKeyShape(typedKey.c_str());
+  std::uint32_t length = shape >> SHAPE_LENGTH_SHIFT;
+  std::uint32_t gap = std::uint32_t(limit / EDIT_COST);
+  std::uint32_t lowest = length > gap ? length - gap : 0;
+  return {shape & SHAPE_LETTERS, lowest, length + gap - lowest, limit / LEAST_CHANGE_COST};
 }
 
-// Whether a key of shape could lie within limit of the typed text's key, by length and by the
-// letters only one of them has. Never false for a key that does.
-bool mayLieWithin(std::uint32_t typedShape, std::uint32_t shape, int limit) {
-  int typedLength = int(typedShape >> SHAPE_LENGTH_SHIFT);
-  int length = int(shape >> SHAPE_LENGTH_SHIFT);
-  if (typedLength < int(SHAPE_LONGEST) && length < int(SHAPE_LONGEST) &&
-      std::abs(typedLength - length) * EDIT_COST > limit) {
-    return false;
+// Whether a key of shape could lie within the bounds' limit. Never false for a key that does; no
+// branch but the loop's, as most keys of a table are passed over in no order a processor foresees.
+bool mayLieWithin(const ShapeBounds& bounds, std::uint32_t shape) {
+  std::uint32_t missing = bounds.letters & ~shape;
+  std::uint32_t added = shape & ~bounds.letters & SHAPE_LETTERS;
+  for (int change = 0; change < bounds.changes; ++change) {
+    missing &= missing - 1;
+    added &= added - 1;
   }
-  int changes = limit / LEAST_CHANGE_COST;
-  return hasAtMostBits(typedShape & ~shape & SHAPE_LETTERS, changes) &&
-         hasAtMostBits(shape & ~typedShape & SHAPE_LETTERS, changes);
+  return ((shape >> SHAPE_LENGTH_SHIFT) - bounds.lowest <= bounds.span) & ((missing | added) == 0);
 }
 
 // A headword whose key lies within the limit, by the cost of the keys (the least its name can
@@ -236,16 +245,18 @@ bool addExtraHeadwords(const char* typed, const std::vector<int>& extraIds,
 std::vector<Candidate> nearKeys(const FoldedIndex& index, const char* typed, int limit) {
   std::vector<Candidate> candidates;
   std::string typedKey = foldedKey(typed);
-  std::uint32_t typedShape = foldedKeyShape(typedKey.c_str());
+  ShapeBounds bounds = shapeBounds(typedKey, limit);
   const char* keys = index.keys.data();
-  for (std::size_t i = 0; i < index.entries.size(); ++i) {
-    std::uint32_t shape = index.shapes[i];
-    if (!mayLieWithin(typedShape, shape, limit)) continue;
-    const char* key = keys + index.entries[i].key;
-    std::size_t length = shape >> SHAPE_LENGTH_SHIFT;
+  const std::uint32_t* shapes = index.shapes.data();
+  std::size_t count = index.shapes.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!mayLieWithin(bounds, shapes[i])) continue;
+    const FoldedEntry& entry = index.entries[i];
+    const char* key = keys + entry.key;
+    std::size_t length = shapes[i] >> SHAPE_LENGTH_SHIFT;
     if (length == SHAPE_LONGEST) length = std::strlen(key);
     int cost = keyCost(typedKey, key, length, limit);
-    if (cost <= limit) candidates.push_back({cost, index.entries[i].id});
+    if (cost <= limit) candidates.push_back({cost, entry.id});
   }
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
     return a.keyCost != b.keyCost ? a.keyCost < b.keyCost : a.id < b.id;
