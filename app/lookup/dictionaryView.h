@@ -14,7 +14,10 @@ void setDirection(int direction);
 // Puts text into the search box and looks it up.
 void lookUpText(const char* text);
 // Looks up a whole word handed over (paste, selection, a second start, a browser page, a double
-// copy, Enter): an inflected form lands on its headword, which the search box then holds.
+// copy, Enter). A word that is no headword lands on the headword it is without its marks, or
+// on the headword it is an inflected form of (the search box then holds the headword); several
+// headwords without their marks, or else the suggestions for a misspelling, are offered in the
+// display as links while the list lands on the first.
 void lookUpWord(const char* text);
 // Whether message is Enter pressed in the search box with its history closed.
 bool isEnterInSearchBox(const MSG& message);

@@ -66,31 +66,48 @@ int unmarkedLanding(const char* typed, int anchorId) {
   return id;
 }
 
-bool findWordOffer(const char* word, WordOffer& offer) {
+bool isHeadwordOfDirection(const char* word) {
   std::string text = word;
   trimBlanks(text);
-  offer.ids.clear();
-  offer.names.clear();
-  if (text.empty()) return false;
   static DbFailure failure;
   bool found = false;
   if (!hasHeadword(currentTable(), text.c_str(), found, failure)) failDatabase(failure);
-  if (found) return false;
+  return found;
+}
+
+bool findUnmarkedHeadwords(const char* word, WordOffer& offer) {
+  std::string text = word;
+  trimBlanks(text);
+  offer.kind = OFFER_UNMARKED;
+  offer.ids.clear();
+  offer.names.clear();
+  if (text.empty()) return false;
+  headwordsWithFoldedKey(*foldedIndexFor(currentDirection), text.c_str(), offer.ids);
+  if (offer.ids.empty()) return false;
+  readOfferNames(offer);
+  logOffer(offer.ids.size() == 1 ? "Isaretsiz kelimenin madde basi" : "Isaretsiz kelimenin madde baslari",
+           text, offer);
+  return true;
+}
+
+bool findSuggestions(const char* word, WordOffer& offer) {
+  std::string text = word;
+  trimBlanks(text);
+  offer.kind = OFFER_SUGGESTIONS;
+  offer.ids.clear();
+  offer.names.clear();
+  if (text.empty()) return false;
   std::shared_ptr<const FoldedIndex> index = foldedIndexFor(currentDirection);
-  headwordsWithFoldedKey(*index, text.c_str(), offer.ids);
-  if (!offer.ids.empty()) {
-    offer.kind = OFFER_UNMARKED;
-    readOfferNames(offer);
-    logOffer(offer.ids.size() == 1 ? "Isaretsiz kelimenin madde basi" : "Isaretsiz kelimenin madde baslari",
-             text, offer);
-    return true;
-  }
+  static DbFailure failure;
   static std::vector<Suggestion> suggestions;
-  if (!suggestHeadwords(*index, text.c_str(), suggestedHeadwordIds(*index, text), suggestions,
+  if (!suggestHeadwords(*index, text.c_str(), {}, suggestions, failure)) failDatabase(failure);
+  // Hunspell's suggestions take a tenth of a second and more (Turkish): asked only when the
+  // headwords themselves offer nothing.
+  if (suggestions.empty() &&
+      !suggestHeadwords(*index, text.c_str(), suggestedHeadwordIds(*index, text), suggestions,
                         failure)) {
     failDatabase(failure);
   }
-  offer.kind = OFFER_SUGGESTIONS;
   for (const Suggestion& suggestion : suggestions) {
     offer.ids.push_back(suggestion.id);
     offer.names.push_back(suggestion.name);

@@ -13,13 +13,20 @@
 // text's ("sogut": soğutucu). 0 when a headword begins with the text, or none does even so.
 int unmarkedLanding(const char* typed, int anchorId);
 
-// The headwords a whole word handed over leads to, when it is no headword of the current table:
-// those equal to it without their marks, or else the suggestions for it, best first.
+// The headwords a whole word handed over (trimmed) leads to when it is no headword of the current
+// table, best first.
 struct WordOffer {
   OfferKind kind;
   std::vector<int> ids;            // each headword's first row
   std::vector<std::string> names;  // as those rows store them
 };
 
-// Fills offer and gives true when word (trimmed) is no headword and leads to at least one.
-bool findWordOffer(const char* word, WordOffer& offer);
+// Whether word (trimmed) is a headword of the current table.
+bool isHeadwordOfDirection(const char* word);
+// The headwords equal to word without their marks ("aci": acı and açı); false when there are
+// none. Asked first for a word that is no headword, before its stems: a text that differs from
+// a headword only by marks is that headword, whatever Hunspell reads in it ("isi": ısı, not is).
+bool findUnmarkedHeadwords(const char* word, WordOffer& offer);
+// The suggestions for a word that is no headword, no inflected form and no headword without its
+// marks: up to five, best first; false when there are none.
+bool findSuggestions(const char* word, WordOffer& offer);

@@ -100,19 +100,25 @@ void lookUpText(const char* text) {
 }
 
 void lookUpWord(const char* text) {
-  std::string headword = handedOverHeadword(text);
-  if (!headword.empty()) {
-    lookUpText(headword.c_str());
+  if (isHeadwordOfDirection(text)) {
+    lookUpText(text);
     return;
   }
   static WordOffer offer;
-  if (!findWordOffer(text, offer)) {
-    lookUpText(text);  // a headword, or nothing near it: the list lands as on typing
-    return;
-  }
-  if (offer.kind == OFFER_UNMARKED && offer.ids.size() == 1) {
+  if (findUnmarkedHeadwords(text, offer) && offer.ids.size() == 1) {
     lookUpText(offer.names[0].c_str());
     return;
+  }
+  if (offer.ids.empty()) {
+    std::string headword = handedOverHeadword(text);
+    if (!headword.empty()) {
+      lookUpText(headword.c_str());
+      return;
+    }
+    if (!findSuggestions(text, offer)) {
+      lookUpText(text);  // nothing near it: the list lands as on typing
+      return;
+    }
   }
   // The box keeps what was looked up; the list lands on the first headword offered, and the
   // display offers them all.

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,7 +139,8 @@ TEST_F(ForgivingSearch, EnterOnAMisspellingSuggestsTheWordAndItsLinkOpensIt) {
   EXPECT_TRUE(waitUntil([&] { return landedOn("receive") && controlText(probe.searchBox) == "receive"; },
                         5000))
       << shown();
+  // The history holds headwords shown, never the misspelling.
   std::vector<std::string> history = comboItems(probe.searchBox);
-  ASSERT_FALSE(history.empty());
-  EXPECT_EQ("receive", history[0]);
+  EXPECT_NE(history.end(), std::find(history.begin(), history.end(), "receive"));
+  EXPECT_EQ(history.end(), std::find(history.begin(), history.end(), "recieve"));
 }
