@@ -1,7 +1,8 @@
 // The work of one keystroke (prefix lookup, the 100-row list query, the entry with deciphering
 // and composition) and the headword scan (the search through the scan index with the matches
 // copied out, the index's reading, and the row-by-row scan it replaced) and the folded index
-// (its reading, and where a text typed without its letters' marks lands), on the dictionaries
+// (its reading, and where a text typed without its letters' marks lands) and the "did you mean"
+// suggestions for misspelt headwords it serves, on the dictionaries
 // named on the command line:
 //   dictionary_bench --db=NAME=PATH [--db=NAME=PATH ...] [--texts-out=DIR] [benchmark flags]
 // prefixes/... and scanTexts/... time the prefix lookup and the scan over fixed lists of texts
@@ -15,8 +16,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cp1254.h"
@@ -29,6 +32,7 @@
 #include "headwordScan.h"
 #include "letterFolding.h"
 #include "scanIndex.h"
+#include "spellingSuggestions.h"
 
 namespace {
 
@@ -69,12 +73,8 @@ bool isLetter(unsigned char byte) {
          (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
 }
 
-// Pieces of headwords of the current table spread over it (fixed seed): at the start of the
-// headword (what is typed) or anywhere in it, minLength to maxLength bytes long. With
-// lettersOnly, a piece that is not all letters, or that the headword is too short for, is
-// passed over; otherwise a piece ends early with its headword.
-std::vector<std::string> headwordPieces(int count, bool atStart, std::size_t minLength,
-                                        std::size_t maxLength, bool lettersOnly) {
+// Every name of the current table, in id order.
+std::vector<std::string> tableNames() {
   std::vector<std::string> names;
   char sql[100];
   std::snprintf(sql, sizeof sql, "SELECT name FROM %s", currentTable());
@@ -84,6 +84,16 @@ std::vector<std::string> headwordPieces(int count, bool atStart, std::size_t min
     names.push_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
   }
   sqlite3_finalize(statement);
+  return names;
+}
+
+// Pieces of headwords of the current table spread over it (fixed seed): at the start of the
+// headword (what is typed) or anywhere in it, minLength to maxLength bytes long. With
+// lettersOnly, a piece that is not all letters, or that the headword is too short for, is
+// passed over; otherwise a piece ends early with its headword.
+std::vector<std::string> headwordPieces(int count, bool atStart, std::size_t minLength,
+                                        std::size_t maxLength, bool lettersOnly) {
+  std::vector<std::string> names = tableNames();
   std::mt19937 random(2006);
   std::vector<std::string> texts;
   while (int(texts.size()) < count && !names.empty()) {
@@ -365,7 +375,8 @@ void scanIndexCounters(benchmark::State& state, const ScanIndex& index) {
 // The folded index's bytes (its keys and its entries) and headwords.
 void foldedIndexCounters(benchmark::State& state, const FoldedIndex& index) {
   state.counters["index_MiB"] =
-      double(index.keys.size() + index.entries.size() * sizeof(FoldedEntry)) / 1048576.0;
+      double(index.keys.size() + index.entries.size() * sizeof(FoldedEntry) +
+             index.shapes.size() * sizeof(index.shapes[0])) / 1048576.0;
   state.counters["headwords"] = double(index.entries.size());
 }
 
@@ -386,20 +397,28 @@ void indexBuild(benchmark::State& state, std::string path, int direction,
   closeDictionary();
 }
 
+// Opens the dictionary at path in direction and reads the table's folded index, as the program
+// holds it; false, with the benchmark skipped and nothing open, when it cannot.
+bool openWithFoldedIndex(const std::string& path, int direction, FoldedIndex& index,
+                         benchmark::State& state) {
+  if (!openOrReport(path, state)) return false;
+  currentDirection = direction;
+  DbFailure failure;
+  if (!buildFoldedIndex(dictionaryDb, direction, index, failure)) {
+    state.SkipWithError(failure.text);
+    closeDictionary();
+    return false;
+  }
+  return true;
+}
+
 // Where the folded search lands over the prefixes of the prefixes benchmark typed without their
 // letters' marks (the same list, written to the same file), each timed PREFIX_ROUNDS times; the
 // texts found as a counter (all of them, as each is a headword's start).
 void foldedPrefixes(benchmark::State& state, std::string path, int direction,
                     std::string listName) {
-  if (!openOrReport(path, state)) return;
-  currentDirection = direction;
   FoldedIndex index;
-  DbFailure failure;
-  if (!buildFoldedIndex(dictionaryDb, direction, index, failure)) {
-    state.SkipWithError(failure.text);
-    closeDictionary();
-    return;
-  }
+  if (!openWithFoldedIndex(path, direction, index, state)) return;
   std::vector<std::string> texts = listTexts(state, listName, PREFIX_TEXTS, true, 1, 8);
   if (texts.empty()) return;
   for (std::string& text : texts) text = foldLetters(text);
@@ -416,6 +435,87 @@ void foldedPrefixes(benchmark::State& state, std::string path, int direction,
   timeCounters(state, micros);
   state.counters["texts"] = double(texts.size());
   state.counters["found"] = found * double(texts.size()) / double(micros.size());
+  foldedIndexCounters(state, index);
+  closeDictionary();
+}
+
+// Misspelt texts of the suggestion benchmark: how many, and how often each is timed.
+constexpr int MISSPELT_TEXTS = 96;
+constexpr int MISSPELT_ROUNDS = 2;
+
+// Headwords of the current table of 5 to 12 letters spread over it (fixed seed), each misspelt
+// by one fixed edit in turn: its middle letters swapped, its middle letter dropped or doubled.
+// Each comes with the headword it was made from.
+std::vector<std::pair<std::string, std::string>> misspeltHeadwords(int count) {
+  std::vector<std::string> names = tableNames();
+  std::mt19937 random(2006);
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (int tries = 0; int(texts.size()) < count && tries < 100 * count && !names.empty(); ++tries) {
+    const std::string& name = names[random() % names.size()];
+    bool letters = std::all_of(name.begin(), name.end(),
+                               [](char c) { return isLetter(static_cast<unsigned char>(c)); });
+    if (!letters || name.size() < 5 || name.size() > 12) continue;
+    std::string text = name;
+    std::size_t middle = text.size() / 2;
+    switch (texts.size() % 3) {
+      case 0: std::swap(text[middle - 1], text[middle]); break;
+      case 1: text.erase(middle, 1); break;
+      default: text.insert(middle, 1, text[middle]); break;
+    }
+    if (text != name) texts.emplace_back(text, name);
+  }
+  return texts;
+}
+
+// The processor time this thread has used, in microseconds: on a loaded machine the wall time
+// of a look-up also counts the time other processes held the processor.
+double threadCpuMicros() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+// "Did you mean" for misspelt headwords (misspeltHeadwords), each timed MISSPELT_ROUNDS times,
+// with the folded index read beforehand as the program holds it. Counters: the median processor
+// time besides the wall times, how often the headword a text was made from is among the
+// suggestions, and the suggestions on average.
+void suggestions(benchmark::State& state, std::string path, int direction) {
+  FoldedIndex index;
+  if (!openWithFoldedIndex(path, direction, index, state)) return;
+  DbFailure failure;
+  std::vector<std::pair<std::string, std::string>> texts = misspeltHeadwords(MISSPELT_TEXTS);
+  std::vector<double> micros;
+  std::vector<double> cpuMicros;
+  std::vector<Suggestion> suggested;
+  std::size_t next = 0;
+  double found = 0;
+  double given = 0;
+  for (auto _ : state) {
+    const auto& text = texts[next++ % texts.size()];
+    auto start = std::chrono::steady_clock::now();
+    double cpuStart = threadCpuMicros();
+    if (!suggestHeadwords(index, text.first.c_str(), {}, suggested, failure)) {
+      state.SkipWithError(failure.text);
+      break;
+    }
+    cpuMicros.push_back(threadCpuMicros() - cpuStart);
+    micros.push_back(microsSince(start));
+    given += double(suggested.size());
+    for (const Suggestion& suggestion : suggested) {
+      if (spellingCost(text.second.c_str(), suggestion.name.c_str(), 0) == 0) {
+        ++found;
+        break;
+      }
+    }
+  }
+  timeCounters(state, micros);
+  if (!micros.empty()) {
+    std::sort(cpuMicros.begin(), cpuMicros.end());
+    state.counters["median_cpu_us"] = cpuMicros[cpuMicros.size() / 2];
+    state.counters["texts"] = double(texts.size());
+    state.counters["found"] = found / double(micros.size());
+    state.counters["suggestions"] = given / double(micros.size());
+  }
   foldedIndexCounters(state, index);
   closeDictionary();
 }
@@ -500,6 +600,9 @@ int main(int argc, char** argv) {
                                    foldedPrefixes, db.second, direction,
                                    "prefixes-" + table + "-" + db.first + ".txt")
           ->Iterations(PREFIX_TEXTS * PREFIX_ROUNDS)->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("suggestions/" + table + "/" + db.first).c_str(), suggestions,
+                                   db.second, direction)
+          ->Iterations(MISSPELT_TEXTS * MISSPELT_ROUNDS)->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark(("scanRowByRow/en2tr/" + db.first).c_str(), fullScan, db.second,
                                  DIRECTION_EN2TR, std::string("ab"))->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 // A whole word handed over that is an inflected form: Hunspell's stems and the headword found
-// for it, on the FreeDict dictionary with Debian's Hunspell dictionaries; and what loading a
-// Hunspell dictionary costs in time and memory.
+// for it, on the FreeDict dictionary with Debian's Hunspell dictionaries; Hunspell's suggestions
+// for a misspelt word; and what loading a Hunspell dictionary costs in time and memory.
 //   inflection_bench --db=PATH [--hunspell=FOLDER] [benchmark flags]
 #include <benchmark/benchmark.h>
 
@@ -27,6 +27,25 @@ const std::vector<std::string> TURKISH_WORDS = {
 const std::vector<std::string> ENGLISH_WORDS = {
     "transistors", "circuits", "batteries", "switches", "measuring", "testing",
     "measured",    "connected", "copied",   "larger",   "smaller",   "largest"};
+
+// Misspelt words (code page 1254): a letter swapped, dropped, doubled or without its mark.
+const std::vector<std::string> MISSPELT_TURKISH_WORDS = {
+    "kondansator", "dirneç", "gerlim", "sogutucu", "ölçümm", "kablp", "devere", "yarıiletken"};
+const std::vector<std::string> MISSPELT_ENGLISH_WORDS = {
+    "recieve", "transistr", "capacitorr", "resistence", "voltgae", "cirucit", "ampilfier",
+    "semiconducter"};
+
+// Sorted times: their median and 99th percentile as counters.
+void timeCounters(benchmark::State& state, std::vector<double>& micros) {
+  if (micros.empty()) return;
+  std::sort(micros.begin(), micros.end());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
+double microsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
 
 long residentKiB() {
   FILE* status = std::fopen("/proc/self/status", "r");
@@ -74,17 +93,30 @@ void handOver(benchmark::State& state, int direction, const char* language,
       break;
     }
     found += !headword.empty();
-    micros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    micros.push_back(microsSince(start));
   }
-  if (!micros.empty()) {
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["found"] = double(found) / double(micros.size());
-  }
+  if (!micros.empty()) state.counters["found"] = double(found) / double(micros.size());
+  timeCounters(state, micros);
   freeWordStemmer(stemmer);
   closeDictionary();
+}
+
+// Hunspell's suggestions for misspelt words, each word timed in turn; the suggestions given on
+// average as a counter.
+void suggest(benchmark::State& state, const char* language, const std::vector<std::string>* words) {
+  WordStemmer stemmer;
+  if (!loadOrReport(language, stemmer, state)) return;
+  std::vector<double> micros;
+  size_t next = 0;
+  double suggestions = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    suggestions += double(wordSuggestions(stemmer, (*words)[next++ % words->size()].c_str()).size());
+    micros.push_back(microsSince(start));
+  }
+  if (!micros.empty()) state.counters["suggestions"] = suggestions / double(micros.size());
+  timeCounters(state, micros);
+  freeWordStemmer(stemmer);
 }
 
 // The memory added is that of the first load: a later one reuses what the allocator kept.
@@ -124,6 +156,10 @@ int main(int argc, char** argv) {
                                &TURKISH_WORDS)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("handover/en2tr/freedict", handOver, DIRECTION_EN2TR, "en_US",
                                &ENGLISH_WORDS)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("suggest/tr_TR", suggest, "tr_TR", &MISSPELT_TURKISH_WORDS)
+      ->Unit(benchmark::kMillisecond)->Iterations(int(MISSPELT_TURKISH_WORDS.size()));
+  benchmark::RegisterBenchmark("suggest/en_US", suggest, "en_US", &MISSPELT_ENGLISH_WORDS)
+      ->Unit(benchmark::kMillisecond)->Iterations(int(4 * MISSPELT_ENGLISH_WORDS.size()));
   benchmark::RegisterBenchmark("load/tr_TR", load, "tr_TR")->Unit(benchmark::kMillisecond)->Iterations(3);
   benchmark::RegisterBenchmark("load/en_US", load, "en_US")->Unit(benchmark::kMillisecond)->Iterations(3);
   int count = int(rest.size());

@@ -16,7 +16,7 @@ void addHeadword(void* context, int id, const char* name, std::size_t size) {
   index.keys += '\0';
 }
 
-// Sorts the entries, added in id order, by key; equal keys stay in id order.
+// Sorts the entries, added in id order, by key; equal keys stay in id order. Then their shapes.
 void sortByKey(FoldedIndex& index) {
   const char* keys = index.keys.data();
   std::sort(index.entries.begin(), index.entries.end(),
@@ -26,6 +26,11 @@ void sortByKey(FoldedIndex& index) {
             });
   index.keys.shrink_to_fit();
   index.entries.shrink_to_fit();
+  index.shapes.resize(index.entries.size());
+  for (std::size_t i = 0; i < index.entries.size(); ++i) {
+    index.shapes[i] = foldedKeyShape(index.keys.data() + index.entries[i].key);
+  }
+  index.shapes.shrink_to_fit();
 }
 
 // The first entry whose key is not below key.
@@ -75,6 +80,18 @@ void clearFoldedIndex(FoldedIndex& index) {
   index.direction = 0;
   std::string().swap(index.keys);
   std::vector<FoldedEntry>().swap(index.entries);
+  std::vector<std::uint32_t>().swap(index.shapes);
+}
+
+std::uint32_t foldedKeyShape(const char* key) {
+  std::uint32_t letters = 0;
+  std::uint32_t length = 0;
+  for (; key[length]; ++length) {
+    unsigned char byte = static_cast<unsigned char>(key[length]);
+    if (byte >= 'a' && byte <= 'z') letters |= 1u << (byte - 'a');
+  }
+  if (length > SHAPE_LONGEST) length = SHAPE_LONGEST;
+  return letters | length << SHAPE_LENGTH_SHIFT;
 }
 
 int firstWithFoldedPrefix(const FoldedIndex& index, const char* text) {

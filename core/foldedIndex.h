@@ -1,7 +1,7 @@
 // One table's headwords by folded key (letterFolding.h), for the text typed without the marks of
 // its letters: each headword once (the first row of the rows equal under the table's
 // collation), sorted by key and then by id, searched by halving. Keys lie in one buffer, so that
-// a million headwords cost their bytes and eight more each.
+// a million headwords cost their bytes and twelve more each.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +22,18 @@ struct FoldedIndex {
   int direction = 0;                 // whose table it holds; 0 while it holds none
   std::string keys;                  // each headword's folded key, in id order, ended by a zero
   std::vector<FoldedEntry> entries;  // by key, then by id
+  // Beside each entry its key's shape (foldedKeyShape), which lets a search for keys near a text
+  // pass most of them over without reading their bytes.
+  std::vector<std::uint32_t> shapes;
 };
+
+constexpr int SHAPE_LENGTH_SHIFT = 26;
+constexpr std::uint32_t SHAPE_LETTERS = (1u << SHAPE_LENGTH_SHIFT) - 1;
+constexpr std::uint32_t SHAPE_LONGEST = 63;  // a key this long or longer
+
+// A folded key's letters a..z as bits 0..25 (a the lowest), and its length, at most
+// SHAPE_LONGEST, above them.
+std::uint32_t foldedKeyShape(const char* key);
 
 // Reads direction's table from db in id order, as buildScanIndex reads it, into index, which
 // holds nothing on failure. onRows, when given, is called every 4096 rows.

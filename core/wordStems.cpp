@@ -58,12 +58,35 @@ void freeWordStemmer(WordStemmer& stemmer) {
   stemmer.hunspell = nullptr;
 }
 
+namespace {
+
+// Whether Hunspell is to be asked about text: one word of code page 1254, not too long.
+bool isWordToAsk(const WordStemmer& stemmer, const char* text) {
+  return stemmer.hunspell && text[0] && std::strlen(text) <= LONGEST_STEMMED_WORD &&
+         !std::strpbrk(text, "? \t\r\n");
+}
+
+}  // namespace
+
+std::vector<std::string> wordSuggestions(WordStemmer& stemmer, const char* word) {
+  std::vector<std::string> suggestions;
+  std::string utf8;
+  if (!isWordToAsk(stemmer, word) || !cp1254ToUtf8(word, std::strlen(word), utf8)) {
+    return suggestions;
+  }
+  for (const std::string& found : stemmer.hunspell->suggest(utf8)) {
+    std::string suggestion;
+    if (utf8ToCp1254(found.data(), found.size(), suggestion) && !suggestion.empty() &&
+        std::find(suggestions.begin(), suggestions.end(), suggestion) == suggestions.end()) {
+      suggestions.push_back(suggestion);
+    }
+  }
+  return suggestions;
+}
+
 WordStems wordStems(WordStemmer& stemmer, const char* word) {
   WordStems result;
-  if (!stemmer.hunspell || !word[0] || std::strlen(word) > LONGEST_STEMMED_WORD ||
-      std::strpbrk(word, "? \t\r\n")) {
-    return result;
-  }
+  if (!isWordToAsk(stemmer, word)) return result;
   std::vector<std::string>& stems = result.stems;
   for (const std::string& stem : hunspellStems(*stemmer.hunspell, word)) {
     result.root = result.root || stem == word;

@@ -30,6 +30,11 @@ struct WordStems {
 // Whether the dictionary takes the word (code page 1254) as it is: a root or a form of one.
 bool isKnownWord(WordStemmer& stemmer, const char* word);
 
+// Hunspell's suggestions for a misspelt word (code page 1254), in Hunspell's order, each once;
+// one the code page cannot hold is left out. Nothing for a text that is not one word, or has a
+// letter outside code page 1254. Hunspell takes long over a Turkish word (docs/performance.md).
+std::vector<std::string> wordSuggestions(WordStemmer& stemmer, const char* word);
+
 // What the word may be an inflected form of. Nothing for a text that is not one word, or has a
 // letter outside code page 1254 ('?' stands for one).
 WordStems wordStems(WordStemmer& stemmer, const char* word);

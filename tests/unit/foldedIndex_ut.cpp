@@ -66,6 +66,28 @@ TEST(FoldedIndex, APrefixLandsOnTheFirstHeadwordByKeyThenById) {
   }
 }
 
+TEST(FoldedIndex, AShapeHoldsAKeysLettersAndLength) {
+  const struct {
+    const char* key;
+    std::uint32_t letters;
+    std::uint32_t length;
+  } cases[] = {
+      {"", 0, 0},
+      {"abc", 0x7, 3},
+      {"zaza", (1u << 25) | 1u, 4},
+      {"a-1 \xe6", 1, 5},  // only a..z count
+      {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", 1, SHAPE_LONGEST},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.letters | c.length << SHAPE_LENGTH_SHIFT, foldedKeyShape(c.key)) << c.key;
+  }
+  FoldedIndex index = turkishIndex();
+  ASSERT_EQ(index.entries.size(), index.shapes.size());
+  for (std::size_t i = 0; i < index.entries.size(); ++i) {
+    EXPECT_EQ(foldedKeyShape(index.keys.data() + index.entries[i].key), index.shapes[i]);
+  }
+}
+
 TEST(FoldedIndex, AKeyGivesEveryHeadwordOfItInIdOrder) {
   const struct {
     const char* text;
