@@ -19,6 +19,10 @@ int runAlignCommand(const std::string& cache, const std::string& outPath, std::F
 int runQualityCommand(const std::string& referencePath, const std::string& dbPath,
                       const std::string& glossaryCache, const std::string& half, std::FILE* out,
                       std::FILE* err);
+// The forgiving search of dbPath against a list of unmarked Turkish or of misspellings.
+// hunspellFolder empty: without Hunspell's stems and suggestions.
+int runForgivingCommand(const std::string& listPath, const std::string& dbPath,
+                        const std::string& hunspellFolder, std::FILE* out, std::FILE* err);
 int runTsvCommand(const std::string& en2trPath, const std::string& tr2enPath,
                   const std::string& outPath, std::FILE* out, std::FILE* err);
 int runSyntheticCommand(long count, std::uint64_t seed, const std::string& outPath,

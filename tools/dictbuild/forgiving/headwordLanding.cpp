@@ -1,0 +1,102 @@
+#include "forgiving/headwordLanding.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "headwordList.h"
+#include "inflectedWord.h"
+#include "spellingSuggestions.h"
+#include "tableHeadwords.h"
+
+namespace {
+
+// Runs a kept statement of one bound parameter and one column; found tells whether it gave a
+// row, whose column is handed to onRow.
+template <typename Bind, typename OnRow>
+bool singleRow(const char* statementText, Bind bind, OnRow onRow, DbFailure& failure) {
+  sqlite3_stmt* statement = keptStatement(statementText, failure);
+  if (!statement) return false;
+  bind(statement);
+  int step = sqlite3_step(statement);
+  if (step == SQLITE_ROW) onRow(statement);
+  return finishKeptStatement(statement, step, failure);
+}
+
+}  // namespace
+
+bool headwordFirstRow(int direction, const char* name, int& id, DbFailure& failure) {
+  char statementText[100];
+  std::snprintf(statementText, sizeof statementText, "SELECT min(id) FROM %s WHERE name = ?",
+                directionTable(direction));
+  id = 0;
+  return singleRow(
+      statementText,
+      [&](sqlite3_stmt* statement) { sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC); },
+      [&](sqlite3_stmt* statement) { id = sqlite3_column_int(statement, 0); }, failure);
+}
+
+bool headwordName(int direction, int id, std::string& name, DbFailure& failure) {
+  char statementText[100];
+  std::snprintf(statementText, sizeof statementText, "SELECT name FROM %s WHERE id = ?",
+                directionTable(direction));
+  name.clear();
+  return singleRow(
+      statementText, [&](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 1, id); },
+      [&](sqlite3_stmt* statement) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        if (text) name = reinterpret_cast<const char*>(text);
+      },
+      failure);
+}
+
+bool landOnEnter(const FoldedIndex& index, const char* typed, WordStemmer* stemmer,
+                 EnterResult& result, DbFailure& failure) {
+  int direction = index.direction;
+  currentDirection = direction;
+  result = EnterResult();
+  headwordsWithFoldedKey(index, typed, result.foldedIds);
+  if (!headwordFirstRow(direction, typed, result.landedId, failure)) return false;
+  if (result.landedId) {
+    result.landing = EnterLanding::TYPED_HEADWORD;
+    return true;
+  }
+  std::string stemHeadword;
+  if (stemmer && !findInflectedHeadword(direction, typed, *stemmer, stemHeadword, failure)) {
+    return false;
+  }
+  if (!stemHeadword.empty()) {
+    result.landing = EnterLanding::STEM;
+    return headwordFirstRow(direction, stemHeadword.c_str(), result.landedId, failure);
+  }
+  if (!result.foldedIds.empty()) {
+    result.landing =
+        result.foldedIds.size() == 1 ? EnterLanding::ONE_FOLDED : EnterLanding::SEVERAL_FOLDED;
+    result.landedId = result.foldedIds[0];
+    if (result.foldedIds.size() > 1) result.offered = result.foldedIds;
+    return true;
+  }
+  result.landing = EnterLanding::SUGGESTIONS;
+  std::vector<Suggestion> suggestions;
+  if (!suggestHeadwords(index, typed, {}, suggestions, failure)) return false;
+  for (const Suggestion& suggestion : suggestions) result.offered.push_back(suggestion.id);
+  return true;
+}
+
+bool landLetterByLetter(const FoldedIndex& index, const char* typed, int& id, bool& exactPrefix,
+                        DbFailure& failure) {
+  currentDirection = index.direction;
+  int anchorId = 0;
+  std::string anchor;
+  if (!findAnchorId(typed, anchorId, failure) ||
+      !headwordName(index.direction, anchorId, anchor, failure)) {
+    return false;
+  }
+  int length = int(std::strlen(typed));
+  exactPrefix = int(anchor.size()) >= length &&
+                compareHeadwords(directionWeights(index.direction), length, typed, length,
+                                 anchor.data()) == 0;
+  id = exactPrefix ? anchorId : firstWithFoldedPrefix(index, typed);
+  return true;
+}
