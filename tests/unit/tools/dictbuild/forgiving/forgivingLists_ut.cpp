@@ -19,6 +19,14 @@ struct Expected {
   long line;
 };
 
+// Reads text written to a list file; path is the file's, for the error's beginning.
+bool readWritten(const char* text, ForgivingList& list, std::string& error, std::string& path) {
+  TempFolder folder;
+  path = folder.file("list.tsv");
+  writeFile(path, text);
+  return readForgivingList(path, list, error);
+}
+
 TEST(ForgivingLists, TheColumnsOfTheFirstLineTellTheKindOfList) {
   const struct {
     const char* name;
@@ -38,12 +46,9 @@ TEST(ForgivingLists, TheColumnsOfTheFirstLineTellTheKindOfList) {
        {{"recieve", "receive", DIRECTION_EN2TR, 2}, {"ağirlik", "ağırlık", DIRECTION_TR2EN, 3}}},
   };
   for (const auto& c : cases) {
-    TempFolder folder;
-    std::string path = folder.file("list.tsv");
-    writeFile(path, c.text);
     ForgivingList list;
-    std::string error;
-    ASSERT_TRUE(readForgivingList(path, list, error)) << c.name << ": " << error;
+    std::string error, path;
+    ASSERT_TRUE(readWritten(c.text, list, error, path)) << c.name << ": " << error;
     EXPECT_EQ(c.kind, list.kind) << c.name;
     ASSERT_EQ(c.items.size(), list.items.size()) << c.name;
     for (std::size_t i = 0; i < c.items.size(); ++i) {
@@ -70,12 +75,9 @@ TEST(ForgivingLists, AFaultyLineIsReportedWithItsNumber) {
       {u8"# nothing but a comment\n\n", ": no word to measure"},
   };
   for (const auto& c : cases) {
-    TempFolder folder;
-    std::string path = folder.file("list.tsv");
-    writeFile(path, c.text);
     ForgivingList list;
-    std::string error;
-    EXPECT_FALSE(readForgivingList(path, list, error)) << c.text;
+    std::string error, path;
+    EXPECT_FALSE(readWritten(c.text, list, error, path)) << c.text;
     EXPECT_EQ(path + c.error, error) << c.text;
   }
 }
