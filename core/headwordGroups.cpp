@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "collation.h"
+#include "headwordList.h"
 #include "tableHeadwords.h"
 #include "trimBlanks.h"
 
@@ -234,21 +235,10 @@ bool findGroupOf(int id, int& firstId, int& rows, DbFailure& failure) {
   return true;
 }
 
-bool readGroupName(int id, std::string& name, DbFailure& failure) {
-  name.clear();
-  int count = 0;
-  return loadGroupsFrom(
-      id, 1,
-      [](void* context, const char* groupName, int, int) {
-        *static_cast<std::string*>(context) = groupName;
-      },
-      &name, count, failure);
-}
-
 bool groupBeginsWith(int id, const char* text, bool& begins, DbFailure& failure) {
   begins = false;
   std::string name;
-  if (!readGroupName(id, name, failure)) return false;
+  if (!readHeadwordName(id, name, failure)) return false;
   std::string typed = text;
   trimBlanks(typed);
   // Letters are bytes: the name's first bytes, as many as typed has, against typed.

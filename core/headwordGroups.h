@@ -5,8 +5,6 @@
 // rows of a group are consecutive.
 #pragma once
 
-#include <string>
-
 #include "dictionary.h"
 
 constexpr int GROUPS_ABOVE_ANCHOR = 50;  // groups loaded above the anchor when there are that many
@@ -37,10 +35,6 @@ bool loadGroupPage(int anchorId, AddGroup addGroup, void* context, int& anchorIn
 // The group that holds row id: its first id and row count; rows 0 when there is no such row.
 bool findGroupOf(int id, int& firstId, int& rows, DbFailure& failure);
 
-// The name of the group that holds row id, as its first row stores it; empty when there is no
-// such row.
-bool readGroupName(int id, std::string& name, DbFailure& failure);
-
-// Whether the group that holds row id begins with text (trimmed of blanks) under the current
+// Whether the headword of row id begins with text (trimmed of blanks) under the current
 // table's collation: whether a headword begins with what was typed, when id is where it landed.
 bool groupBeginsWith(int id, const char* text, bool& begins, DbFailure& failure);

@@ -59,6 +59,22 @@ bool findAnchorId(const char* typedText, int& anchorId, DbFailure& failure) {
   return true;
 }
 
+bool readHeadwordName(int id, std::string& name, DbFailure& failure) {
+  name.clear();
+  char statementText[100];
+  std::snprintf(statementText, sizeof statementText, "SELECT name FROM %s WHERE id=?",
+                currentTable());
+  sqlite3_stmt* statement = keptStatement(statementText, failure);
+  if (!statement) return false;
+  sqlite3_bind_int(statement, 1, id);
+  int step = sqlite3_step(statement);
+  if (step == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(statement, 0);
+    if (text) name = reinterpret_cast<const char*>(text);
+  }
+  return finishKeptStatement(statement, step, failure);
+}
+
 bool hasHeadword(const char* table, const char* text, bool& found, DbFailure& failure) {
   int id = 0;
   return firstIdWhere(table, "=", text, found, id, failure);

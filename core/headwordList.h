@@ -2,6 +2,8 @@
 // headwords around it.
 #pragma once
 
+#include <string>
+
 #include "dictionary.h"
 
 constexpr int HEADWORDS_ABOVE_ANCHOR = 50;  // rows loaded above the anchor when there are that many
@@ -14,6 +16,9 @@ int anchorIndexFor(int anchorId);
 // The id of the first headword of the current table not below typedText (trimmed of
 // spaces) under the table's collation; 1 for an empty text or one beyond the last headword.
 bool findAnchorId(const char* typedText, int& anchorId, DbFailure& failure);
+
+// The name row id of the current table stores; empty when there is no such row.
+bool readHeadwordName(int id, std::string& name, DbFailure& failure);
 
 // Whether table ("en2tr" or "tr2en") has a headword equal to text under its collation.
 bool hasHeadword(const char* table, const char* text, bool& found, DbFailure& failure);

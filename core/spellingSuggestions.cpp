@@ -9,6 +9,7 @@
 
 #include "groupEntry.h"
 #include "headwordGroups.h"
+#include "headwordList.h"
 #include "letterFolding.h"
 
 namespace {
@@ -191,23 +192,6 @@ struct Candidate {
 // whose names cost more than the keys do.
 constexpr std::size_t NAMES_READ = 48;
 
-// The name of row id of the current table; empty when there is no such row.
-bool readName(int id, std::string& name, DbFailure& failure) {
-  name.clear();
-  char statementText[100];
-  std::snprintf(statementText, sizeof statementText, "SELECT name FROM %s WHERE id=?",
-                currentTable());
-  sqlite3_stmt* statement = keptStatement(statementText, failure);
-  if (!statement) return false;
-  sqlite3_bind_int(statement, 1, id);
-  int step = sqlite3_step(statement);
-  if (step == SQLITE_ROW) {
-    const unsigned char* text = sqlite3_column_text(statement, 0);
-    if (text) name = reinterpret_cast<const char*>(text);
-  }
-  return finishKeptStatement(statement, step, failure);
-}
-
 bool readFrequency(Suggestion& suggestion, DbFailure& failure) {
   if (currentDirection == DIRECTION_EN2TR) {
     return readEnglishFrequency(suggestion.name.c_str(), suggestion.frequency, failure);
@@ -234,7 +218,7 @@ bool addExtraHeadwords(const char* typed, const std::vector<int>& extraIds,
     if (!findGroupOf(extraId, firstId, rows, failure)) return false;
     if (rows == 0 || isTaken(found, firstId)) continue;
     Suggestion suggestion{firstId, std::string(), 0, 0};
-    if (!readName(firstId, suggestion.name, failure)) return false;
+    if (!readHeadwordName(firstId, suggestion.name, failure)) return false;
     suggestion.cost = spellingCost(typed, suggestion.name.c_str(), NO_LIMIT);
     if (suggestion.cost > 0) found.push_back(suggestion);
   }
@@ -276,7 +260,7 @@ bool addNearHeadwords(const char* typed, const std::vector<Candidate>& candidate
     if (cheaper >= MAX_SUGGESTIONS || namesRead == NAMES_READ) break;
     if (isTaken(found, candidate.id)) continue;
     Suggestion suggestion{candidate.id, std::string(), 0, 0};
-    if (!readName(candidate.id, suggestion.name, failure)) return false;
+    if (!readHeadwordName(candidate.id, suggestion.name, failure)) return false;
     ++namesRead;
     suggestion.cost = spellingCost(typed, suggestion.name.c_str(), limit);
     if (suggestion.cost > 0 && suggestion.cost <= limit) found.push_back(suggestion);

@@ -19,7 +19,7 @@ void readOfferNames(WordOffer& offer) {
   static DbFailure failure;
   for (int id : offer.ids) {
     std::string name;
-    if (!readGroupName(id, name, failure)) failDatabase(failure);
+    if (!readHeadwordName(id, name, failure)) failDatabase(failure);
     offer.names.push_back(name);
   }
 }
@@ -57,7 +57,7 @@ int unmarkedLanding(const char* typed, int anchorId) {
   int id = firstWithFoldedPrefix(*foldedIndexFor(currentDirection), text.c_str());
   if (id) {
     std::string name;
-    if (!readGroupName(id, name, failure)) failDatabase(failure);
+    if (!readHeadwordName(id, name, failure)) failDatabase(failure);
     static char line[300];
     std::snprintf(line, sizeof line, "Isaretsiz yazilan \"%.60s\" icin liste \"%.60s\" basliginda",
                   text.c_str(), name.c_str());

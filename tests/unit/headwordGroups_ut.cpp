@@ -240,6 +240,6 @@ TEST_F(HeadwordGroupsTest, TypedTextBeginsTheHeadwordItLandsOnOnlyUnderTheCollat
   }
   std::string name = "x";
   DbFailure failure;
-  ASSERT_TRUE(readGroupName(1000, name, failure));
+  ASSERT_TRUE(readHeadwordName(1000, name, failure));
   EXPECT_EQ("", name);
 }

@@ -63,6 +63,18 @@ const CommandHelp COMMANDS[] = {
      "same message's translation (its last word also with a case, possessive or plural\n"
      "ending). Each --extra DIR adds the catalogues (.mo, .po) of a folder. Each figure by\n"
      "field and in total; the terms missed are listed, and what each folder adds.\n"},
+    {"forgiving", "dictbuild forgiving LIST DB [--hunspell DIR]",
+     "Measures the forgiving search of DB against a list (UTF-8, one word a line; lines\n"
+     "starting with '#' skipped). \"typed<TAB>intended\": Turkish typed without the marks of\n"
+     "its letters; how Enter takes each (the text a headword, a headword of Hunspell's stem,\n"
+     "the one or several headwords of its folded key, suggestions), the share that lands on\n"
+     "the intended tr2en headword when one headword has the folded key, the share that offers\n"
+     "it when several have it, and where typing it letter by letter leaves the list.\n"
+     "\"typed<TAB>intended<TAB>en|tr\": misspellings; per language the share whose \"did you\n"
+     "mean\" suggestions give the intended headword first and in the first five. With\n"
+     "--hunspell, DIR's tr_TR and en_US dictionaries (.aff, .dic) give Enter its stems and\n"
+     "the suggestions Hunspell's too, measured beside those without. Markdown tables, with\n"
+     "the misses.\n"},
     {"tsv", "dictbuild tsv EN2TR.tsv TR2EN.tsv OUT.db",
      "Builds OUT.db from your own dictionaries: UTF-8 text, one entry a line,\n"
      "\"headword<TAB>entry text\". In the entry text \\n is a line break, \\t a tab and \\\\ a\n"
@@ -128,6 +140,7 @@ struct Arguments {
   std::string repairs;
   std::string half;
   std::vector<std::string> extra;
+  std::string hunspell;
   bool help = false;
 };
 
@@ -139,7 +152,7 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
       arguments.help = true;
     } else if (argument == "--dictd" || argument == "--seed" || argument == "--glossary" ||
                argument == "--list" || argument == "--repairs" || argument == "--half" ||
-               argument == "--extra") {
+               argument == "--extra" || argument == "--hunspell") {
       if (i + 1 >= argc) {
         std::fprintf(err, "dictbuild: %s needs a value\n", argument.c_str());
         return false;
@@ -156,6 +169,8 @@ bool parseArguments(int argc, const char* const* argv, Arguments& arguments, std
         arguments.half = argv[++i];
       } else if (argument == "--extra") {
         arguments.extra.push_back(argv[++i]);
+      } else if (argument == "--hunspell") {
+        arguments.hunspell = argv[++i];
       } else {
         arguments.seed = argv[++i];
         arguments.seedGiven = true;
@@ -192,6 +207,7 @@ bool allows(const std::string& command, const Arguments& arguments) {
   if (command != "freedict" && !arguments.repairs.empty()) return false;
   if (command != "quality" && command != "ceiling" && !arguments.half.empty()) return false;
   if (command != "ceiling" && !arguments.extra.empty()) return false;
+  if (command != "forgiving" && !arguments.hunspell.empty()) return false;
   if (command != "freedict" && command != "quality" && !arguments.glossary.empty()) return false;
   return true;
 }
@@ -243,6 +259,10 @@ int runDictbuild(int argc, const char* const* argv, std::FILE* out, std::FILE* e
       return usageError("ceiling", "--half takes tune or report", err);
     }
     return runCeilingCommand(p[0], p[1], arguments.half, arguments.extra, out, err);
+  }
+  if (command == "forgiving") {
+    if (p.size() != 2) return usageError("forgiving", "expected LIST DB", err);
+    return runForgivingCommand(p[0], p[1], arguments.hunspell, out, err);
   }
   if (command == "tsv") {
     if (p.size() != 3) return usageError("tsv", "expected EN2TR.tsv TR2EN.tsv OUT.db", err);

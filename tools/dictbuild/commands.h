@@ -26,6 +26,10 @@ int runQualityCommand(const std::string& referencePath, const std::string& dbPat
 int runCeilingCommand(const std::string& referencePath, const std::string& cache,
                       const std::string& half, const std::vector<std::string>& extraFolders,
                       std::FILE* out, std::FILE* err);
+// The forgiving search of dbPath against a list of unmarked Turkish or of misspellings.
+// hunspellFolder empty: without Hunspell's stems and suggestions.
+int runForgivingCommand(const std::string& listPath, const std::string& dbPath,
+                        const std::string& hunspellFolder, std::FILE* out, std::FILE* err);
 int runTsvCommand(const std::string& en2trPath, const std::string& tr2enPath,
                   const std::string& outPath, std::FILE* out, std::FILE* err);
 int runSyntheticCommand(long count, std::uint64_t seed, const std::string& outPath,
