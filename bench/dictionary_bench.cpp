@@ -195,23 +195,44 @@ void addGroupToPage(void* context, const char* name, int firstId, int rows) {
 }
 
 // The same keystroke with each headword once, as the program now runs it: in one read
-// transaction, the prefix lookup, the page of 100 groups around the anchor (both directions of
-// the list's reading), and the group's entry.
-void groupedKeystroke(benchmark::State& state, std::string path, int direction) {
+// transaction, the prefix lookup, whether the headword landed on begins with the text (when none
+// does, the first headword whose letters without their marks begin with it), the page of 100
+// groups around the anchor (both directions of the list's reading), and the group's entry.
+// unmarked: the texts typed without their letters' marks, so that the folded index is asked
+// whenever no headword begins with such a text.
+void groupedKeystroke(benchmark::State& state, std::string path, int direction, bool unmarked) {
   if (!openOrReport(path, state)) return;
   currentDirection = direction;
   std::vector<std::string> texts = typedTexts(4096);
+  if (unmarked) {
+    for (std::string& text : texts) text = foldLetters(text);
+  }
+  static FoldedIndex folded;
+  DbFailure failure;
+  if (!buildFoldedIndex(dictionaryDb, direction, folded, failure)) {
+    state.SkipWithError(failure.text);
+    closeDictionary();
+    return;
+  }
   static GroupPage groups;
   static GroupEntry entry;
   std::vector<double> micros;
   size_t next = 0;
+  long foldedLandings = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    DbFailure failure;
     int anchorId = 1;
     int anchorIndex = 0;
+    bool begins = true;
     const char* typed = texts[next++ % texts.size()].c_str();
-    bool ok = startReading(failure) && findAnchorId(typed, anchorId, failure);
+    bool ok = startReading(failure) && findAnchorId(typed, anchorId, failure) &&
+              groupBeginsWith(anchorId, typed, begins, failure);
+    if (ok && !begins) {
+      if (int id = firstWithFoldedPrefix(folded, typed)) {
+        anchorId = id;
+        ++foldedLandings;
+      }
+    }
     groups.page.count = 0;
     ok = ok && loadGroupPage(anchorId, addGroupToPage, &groups, anchorIndex, failure);
     ok = ok && anchorIndex < groups.page.count &&
@@ -225,6 +246,8 @@ void groupedKeystroke(benchmark::State& state, std::string path, int direction) 
     micros.push_back(microsSince(start));
   }
   timeCounters(state, micros);
+  state.counters["folded_share"] = double(foldedLandings) / double(micros.empty() ? 1 : micros.size());
+  clearFoldedIndex(folded);
   closeDictionary();
 }
 
@@ -564,10 +587,13 @@ int main(int argc, char** argv) {
                                  DIRECTION_EN2TR)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("keystroke/tr2en/" + db.first).c_str(), keystroke, db.second,
                                  DIRECTION_TR2EN)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("groupedKeystroke/en2tr/" + db.first).c_str(), groupedKeystroke,
-                                 db.second, DIRECTION_EN2TR);
-    benchmark::RegisterBenchmark(("groupedKeystroke/tr2en/" + db.first).c_str(), groupedKeystroke,
-                                 db.second, DIRECTION_TR2EN);
+    for (bool unmarked : {false, true}) {
+      std::string kind = unmarked ? "unmarkedKeystroke/" : "groupedKeystroke/";
+      benchmark::RegisterBenchmark((kind + "en2tr/" + db.first).c_str(), groupedKeystroke,
+                                   db.second, DIRECTION_EN2TR, unmarked);
+      benchmark::RegisterBenchmark((kind + "tr2en/" + db.first).c_str(), groupedKeystroke,
+                                   db.second, DIRECTION_TR2EN, unmarked);
+    }
     benchmark::RegisterBenchmark(("groupEntry/sert/" + db.first).c_str(), groupEntry, db.second,
                                  std::string("sert"));
     benchmark::RegisterBenchmark(("scan/en2tr/" + db.first).c_str(), scan, db.second,
