@@ -1,6 +1,7 @@
 // The scan index against the row-by-row scan (the oracle) on the real FreeDict dictionary and on a
 // synthetic one: the same matches in the same order for texts drawn from the headwords (at their
-// start, at their end, whole, anywhere), with Turkish letters, accents and blanks among them.
+// start, at their end, whole, anywhere), with Turkish letters, accents and blanks among them; and
+// the scan with wildcards against the same row-by-row scan with the pattern's plain meaning.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,6 +10,7 @@
 
 #include "builtDictionaries.h"
 #include "dictionary.h"
+#include "headwordPattern.h"
 #include "scanIndex.h"
 #include "scanOracle.h"
 
@@ -61,6 +63,47 @@ void checkAgainstTheRowByRowScan(const std::string& path, int textsPerDirection)
   closeDictionary();
 }
 
+// Patterns made from headwords: a few characters become "?", up to two runs a "*" (so that the
+// plain meaning's trying of every split stays quick), now and then a star put before or after.
+void checkPatternsAgainstTheRowByRowScan(const std::string& path, int patternsPerDirection) {
+  DbFailure failure;
+  ASSERT_TRUE(openDictionaryFile(path.c_str(), path.c_str(), failure)) << failure.text;
+  std::mt19937 random(2006);
+  for (int direction : {DIRECTION_EN2TR, DIRECTION_TR2EN}) {
+    ScanIndex index;
+    ASSERT_TRUE(buildScanIndex(dictionaryDb, direction, index, failure)) << failure.text;
+    std::vector<std::string> names = tableNames(direction);
+    std::vector<std::string> patterns = {"trans*or", "?ip", "*l?k", "ab*", "*", "**", "?"};
+    while (int(patterns.size()) < patternsPerDirection) {
+      std::string pattern = names[random() % names.size()];
+      if (pattern.empty()) continue;
+      int stars = 0;
+      for (std::size_t at = 0; at < pattern.size(); ++at) {
+        switch (random() % 8) {
+          case 0: pattern[at] = '?'; break;
+          case 1:
+            if (stars++ < 2) pattern.replace(at, random() % (pattern.size() - at + 1), "*");
+            break;
+          default: break;
+        }
+      }
+      if (random() % 4 == 0) pattern.insert(random() % 2 ? 0 : pattern.size(), "*");
+      patterns.push_back(pattern);
+    }
+    for (const std::string& pattern : patterns) {
+      std::vector<std::string> found;
+      findPatternInScanIndex(index, pattern.c_str(),
+                             [](void* context, const char* name) {
+                               static_cast<std::vector<std::string>*>(context)->push_back(name);
+                             },
+                             &found);
+      ASSERT_EQ(rowByRowPatternMatches(direction, pattern), found)
+          << direction << " \"" << pattern << "\"";
+    }
+  }
+  closeDictionary();
+}
+
 TEST(ScanIndexOnBuiltDictionaries, FreedictFindsWhatTheRowByRowScanFinds) {
   std::string path = freedictDictionary();
   if (path.empty()) GTEST_SKIP() << "FreeDict is not installed";
@@ -71,6 +114,12 @@ TEST(ScanIndexOnBuiltDictionaries, ASyntheticDictionaryFindsWhatTheRowByRowScanF
   std::string path = syntheticDictionary(50000);
   ASSERT_FALSE(path.empty());
   checkAgainstTheRowByRowScan(path, 80);
+}
+
+TEST(ScanIndexOnBuiltDictionaries, FreedictPatternsFindWhatTheRowByRowScanFinds) {
+  std::string path = freedictDictionary();
+  if (path.empty()) GTEST_SKIP() << "FreeDict is not installed";
+  checkPatternsAgainstTheRowByRowScan(path, 60);
 }
 
 }  // namespace
