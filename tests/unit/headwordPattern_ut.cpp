@@ -21,13 +21,7 @@ ScanIndex indexOf(int direction, const std::vector<std::string>& names) {
 }
 
 std::vector<std::string> patternMatches(const ScanIndex& index, const std::string& pattern) {
-  std::vector<std::string> found;
-  findPatternInScanIndex(index, pattern.c_str(),
-                         [](void* context, const char* name) {
-                           static_cast<std::vector<std::string>*>(context)->push_back(name);
-                         },
-                         &found);
-  return found;
+  return namesFound(findPatternInScanIndex, index, pattern);
 }
 
 TEST(HeadwordPattern, AWildcardIsAStarOrAQuestionMark) {

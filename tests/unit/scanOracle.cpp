@@ -68,3 +68,13 @@ std::vector<std::string> rowByRowPatternMatches(int direction, const std::string
     return patternCovers(weights, pattern.c_str(), name);
   });
 }
+
+std::vector<std::string> namesFound(IndexScan scan, const ScanIndex& index, const std::string& text) {
+  std::vector<std::string> found;
+  scan(index, text.c_str(),
+       [](void* context, const char* name) {
+         static_cast<std::vector<std::string>*>(context)->push_back(name);
+       },
+       &found);
+  return found;
+}

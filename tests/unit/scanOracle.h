@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collation.h"
+#include "scanIndex.h"
 
 // The open dictionary's headwords of direction that contain text, in id order, each once: a row
 // equal to the row before it under the collation adds nothing.
@@ -18,3 +19,10 @@ bool patternCovers(const WeightTable& weights, const char* pattern, const char* 
 
 // The same row by row as rowByRowMatches, for the headwords that pattern covers.
 std::vector<std::string> rowByRowPatternMatches(int direction, const std::string& pattern);
+
+// A search through a scan index: findInScanIndex or findPatternInScanIndex.
+typedef void (*IndexScan)(const ScanIndex& index, const char* text,
+                          void (*onMatch)(void* context, const char* name), void* context);
+
+// The names that scan finds in index for text, in the order found.
+std::vector<std::string> namesFound(IndexScan scan, const ScanIndex& index, const std::string& text);

@@ -202,10 +202,8 @@ int wrappedTextHeight(const std::wstring& text, int width) {
 // The default dictionary (FreeDict with the technical glossary), the pattern typed into the
 // search box and the scan button clicked, as a user does.
 TEST(ScanPattern, ListsEveryWholeHeadwordThePatternCoversAndSaysSo) {
-  std::string folder = freshFolder("scan-pattern");
-  ASSERT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
-  ASSERT_TRUE(CopyFileA(LUGATIX_DEFAULT_DICTIONARY, (folder + "\\dict.db").c_str(), FALSE))
-      << LUGATIX_DEFAULT_DICTIONARY << ": run scripts/make-dictionary.sh";
+  std::string folder, why;
+  ASSERT_TRUE(defaultDictionaryFolder("scan-pattern", folder, why)) << why;
   // Read from the file the program's copy was made of: nothing here touches the program's file.
   std::vector<std::string> expected = englishHeadwordsLike(LUGATIX_DEFAULT_DICTIONARY, "trans%or");
   ASSERT_NE(expected.end(), std::find(expected.begin(), expected.end(), "transistor"));
