@@ -1,9 +1,9 @@
 // The work of one keystroke (prefix lookup, the 100-row list query, the entry with deciphering
 // and composition) and the headword scan (the search through the scan index with the matches
-// copied out, the index's reading, and the row-by-row scan it replaced) and the folded index
-// (its reading, and where a text typed without its letters' marks lands) and the "did you mean"
-// suggestions for misspelt headwords it serves, on the dictionaries
-// named on the command line:
+// copied out, the same with a wildcard pattern, the index's reading, and the row-by-row scan it
+// replaced) and the folded index (its reading, and where a text typed without its letters'
+// marks lands) and the "did you mean" suggestions for misspelt headwords it serves, on the
+// dictionaries named on the command line:
 //   dictionary_bench --db=NAME=PATH [--db=NAME=PATH ...] [--texts-out=DIR] [benchmark flags]
 // prefixes/... and scanTexts/... time the prefix lookup and the scan over fixed lists of texts
 // drawn from the headwords; with --texts-out each list is also written to DIR, one text a line
@@ -29,6 +29,7 @@
 #include "groupEntry.h"
 #include "headwordGroups.h"
 #include "headwordList.h"
+#include "headwordPattern.h"
 #include "headwordScan.h"
 #include "letterFolding.h"
 #include "scanIndex.h"
@@ -336,25 +337,31 @@ bool readScanIndex(benchmark::State& state, std::string path, int direction, Sca
   return true;
 }
 
+// The two scans of the scan dialog: a text inside the headwords, a pattern over whole ones.
+typedef void (*ScanFunction)(const ScanIndex& index, const char* text,
+                             void (*onMatch)(void* context, const char* name), void* context);
+
 // One scan as the scan dialog runs it: one search through the scan index, the matches' names
 // copied out into storage that starts empty, as the dialog's does.
-double timedScan(const ScanIndex& index, const char* text, std::size_t& matches) {
+double timedScan(const ScanIndex& index, const char* text, std::size_t& matches,
+                 ScanFunction find = findInScanIndex) {
   auto start = std::chrono::steady_clock::now();
   ScanMatches found;
-  findInScanIndex(index, text, addScanMatch, &found);
+  find(index, text, addScanMatch, &found);
   benchmark::DoNotOptimize(found.names.data());
   double micros = microsSince(start);
   matches = found.count;
   return micros;
 }
 
-// The scan of one text; the index's bytes as a counter.
-void scan(benchmark::State& state, std::string path, int direction, std::string text) {
+// The scan of one text (scan/...) or pattern (scanPattern/...); the index's bytes as a counter.
+void scan(benchmark::State& state, std::string path, int direction, std::string text,
+          ScanFunction find) {
   ScanIndex index;
   if (!readScanIndex(state, path, direction, index)) return;
   std::size_t matches = 0;
   std::vector<double> micros;
-  for (auto _ : state) micros.push_back(timedScan(index, text.c_str(), matches));
+  for (auto _ : state) micros.push_back(timedScan(index, text.c_str(), matches, find));
   timeCounters(state, micros);
   state.counters["matches"] = double(matches);
   state.counters["index_MiB"] = double(index.names.size() + index.weights.size()) / 1048576.0;
@@ -597,9 +604,19 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("groupEntry/sert/" + db.first).c_str(), groupEntry, db.second,
                                  std::string("sert"));
     benchmark::RegisterBenchmark(("scan/en2tr/" + db.first).c_str(), scan, db.second,
-                                 DIRECTION_EN2TR, std::string("ab"))->Unit(benchmark::kMillisecond);
+                                 DIRECTION_EN2TR, std::string("ab"), findInScanIndex)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("scan/tr2en/" + db.first).c_str(), scan, db.second,
-                                 DIRECTION_TR2EN, std::string("ar"))->Unit(benchmark::kMillisecond);
+                                 DIRECTION_TR2EN, std::string("ar"), findInScanIndex)
+        ->Unit(benchmark::kMillisecond);
+    // A pattern that starts with letters, and one that starts with a star: every headword is
+    // then matched to its end.
+    benchmark::RegisterBenchmark(("scanPattern/en2tr/" + db.first).c_str(), scan, db.second,
+                                 DIRECTION_EN2TR, std::string("trans*or"), findPatternInScanIndex)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("scanPattern/tr2en/" + db.first).c_str(), scan, db.second,
+                                 DIRECTION_TR2EN, std::string("*l?k"), findPatternInScanIndex)
+        ->Unit(benchmark::kMillisecond);
     for (int direction : {DIRECTION_EN2TR, DIRECTION_TR2EN}) {
       std::string table = directionTable(direction);
       std::string listed = table + "-" + db.first + ".txt";

@@ -56,6 +56,7 @@
 #define IDC_PERFORM_IE_INTEGRATION 1001
 #define IDC_CLIPBOARD_LOOKUP       1002
 #define IDC_SCAN_RESULTS           1004
+#define IDC_SCAN_NOTE              1005
 #define IDC_GUIDE_TEXT             1006
 
 // The picture viewer

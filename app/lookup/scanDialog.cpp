@@ -5,8 +5,10 @@
 #include <string>
 #include <cwchar>
 
+#include "Logger.h"
 #include "appGlobals.h"
 #include "errors.h"
+#include "headwordPattern.h"
 #include "headwordScan.h"
 #include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
@@ -44,11 +46,14 @@ void pumpWhileReading() {
   if (GetTickCount() - lastPump >= PUMP_INTERVAL_MS) pumpMessages();
 }
 
-// "\"<text>\" geçen İngilizce başlıklar:" in at most SCAN_CAPTION_SIZE bytes; a text too long
-// for it is cut and ends in "...".
-void composeCaption(char (&caption)[SCAN_CAPTION_SIZE]) {
-  const char* format = currentDirection == DIRECTION_EN2TR ? "\"%s\" geçen İngilizce başlıklar:"
-                                                           : "\"%s\" geçen Türkçe başlıklar:";
+// "\"<text>\" geçen İngilizce başlıklar:" (for a pattern "\"<text>\" desenine uyan ...") in at
+// most SCAN_CAPTION_SIZE bytes; a text too long for it is cut and ends in "...".
+void composeCaption(bool pattern, char (&caption)[SCAN_CAPTION_SIZE]) {
+  bool english = currentDirection == DIRECTION_EN2TR;
+  const char* format = pattern ? (english ? "\"%s\" desenine uyan İngilizce başlıklar:"
+                                          : "\"%s\" desenine uyan Türkçe başlıklar:")
+                               : (english ? "\"%s\" geçen İngilizce başlıklar:"
+                                          : "\"%s\" geçen Türkçe başlıklar:");
   int fixed = int(std::strlen(format)) - 2;  // the words around %s
   int room = SCAN_CAPTION_SIZE - 1 - fixed;
   char text[SCAN_CAPTION_SIZE];
@@ -60,6 +65,14 @@ void composeCaption(char (&caption)[SCAN_CAPTION_SIZE]) {
   std::snprintf(caption, sizeof caption, format, text);
 }
 
+// "Tarama deseni \"<pattern>\": N baslik", the pattern cut to fit the line.
+void logPatternScan() {
+  char line[300];
+  std::snprintf(line, sizeof line, "Tarama deseni \"%.200s\": %lu baslik", scanText,
+                static_cast<unsigned long>(matches.count));
+  gLogger->log(line, LOG_HERE);
+}
+
 void runScan(HWND dialog) {
   RECT owner;
   GetWindowRect(mainWindow, &owner);
@@ -67,14 +80,20 @@ void runScan(HWND dialog) {
                SWP_NOSIZE | SWP_NOZORDER);
   pumpMessages();
   selectScanWeights();
+  bool pattern = hasScanWildcard(scanText);
   char caption[SCAN_CAPTION_SIZE];
-  composeCaption(caption);
+  composeCaption(pattern, caption);
   SetWindowTextW(dialog, wideFrom1254(caption).c_str());
   matches = ScanMatches();
   // The table read once into the scan index (usually in the background beforehand), then one
   // search through it.
   std::shared_ptr<const ScanIndex> index = scanIndexFor(currentDirection, pumpWhileReading);
-  findInScanIndex(*index, scanText, addScanMatch, &matches);
+  if (pattern) {
+    findPatternInScanIndex(*index, scanText, addScanMatch, &matches);
+    logPatternScan();
+  } else {
+    findInScanIndex(*index, scanText, addScanMatch, &matches);
+  }
   // The list gets the matches in the order found, converted in one piece, with its storage made
   // once: growing it row by row costs more than the scan itself when there are tens of thousands.
   std::wstring names = wideFrom1254(matches.names);

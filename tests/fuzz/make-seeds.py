@@ -109,7 +109,12 @@ def scan_text_seeds():
              (0, "C++", ["C--", "C 1", "c.-", "Cab"]),
              (1, "i", ["İzmir", "ırmak", ""]),
              (0, "", ["x", ""]),
-             (0, "abcd", ["abc"])]
+             (0, "abcd", ["abc"]),
+             # Patterns: the same texts are also matched whole, "*" and "?" as wildcards.
+             (0, "trans*or", ["transistor", "transistors", "translator", "TRANS-OR", "tran"]),
+             (1, "?l?k", ["ILIK", "ilik", "ılık", "kılık", "lk"]),
+             (0, "*a*b*?", ["ab", "abc", "xaybz", "", "***"]),
+             (0, "abc*or", ["abcxr", "abcor", "ABC-OR", "abcr", "xabcor"])]
     for i, (flag, text, names) in enumerate(cases):
         data = bytes([flag]) + counted(text.encode("cp1254")) + "\n".join(names).encode("cp1254")
         write("scanText", "%02d" % i, data)

@@ -14,13 +14,7 @@
 namespace {
 
 std::vector<std::string> indexMatches(const ScanIndex& index, const std::string& text) {
-  std::vector<std::string> found;
-  findInScanIndex(index, text.c_str(),
-                  [](void* context, const char* name) {
-                    static_cast<std::vector<std::string>*>(context)->push_back(name);
-                  },
-                  &found);
-  return found;
+  return namesFound(findInScanIndex, index, text);
 }
 
 // A table of random names (letters of both alphabets in both cases, accents, digits, blanks,

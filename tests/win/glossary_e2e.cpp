@@ -16,10 +16,8 @@
 namespace {
 
 TEST(GlossaryDictionary, TechnicalTermsShowTheirFieldAndLeadBothWays) {
-  std::string folder = freshFolder("glossary-dictionary");
-  ASSERT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));
-  ASSERT_TRUE(CopyFileA(LUGATIX_DEFAULT_DICTIONARY, (folder + "\\dict.db").c_str(), FALSE))
-      << LUGATIX_DEFAULT_DICTIONARY << ": run scripts/make-dictionary.sh";
+  std::string folder, why;
+  ASSERT_TRUE(defaultDictionaryFolder("glossary-dictionary", folder, why)) << why;
   RunningProgram program;
   ASSERT_TRUE(program.start(folder));
   const MainWindowProbe& probe = program.probe;

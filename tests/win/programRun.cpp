@@ -15,6 +15,19 @@ std::string programFolder(const std::string& name) {
   return folder;
 }
 
+bool defaultDictionaryFolder(const std::string& name, std::string& folder, std::string& why) {
+  folder = freshFolder(name);
+  if (!CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE)) {
+    why = "lugatix.exe could not be copied";
+    return false;
+  }
+  if (!CopyFileA(LUGATIX_DEFAULT_DICTIONARY, (folder + "\\dict.db").c_str(), FALSE)) {
+    why = std::string(LUGATIX_DEFAULT_DICTIONARY) + ": run scripts/make-dictionary.sh";
+    return false;
+  }
+  return true;
+}
+
 std::string logOf(const std::string& folder) {
   std::string bytes;
   readFile(folder + "\\lugatix.log", bytes);

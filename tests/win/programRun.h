@@ -9,6 +9,11 @@
 // A fresh program folder holding a copy of lugatix.exe and a one-word dict.db.
 std::string programFolder(const std::string& name);
 
+// A fresh program folder named name holding a copy of lugatix.exe and of the default dictionary
+// (build/dict.db, LUGATIX_DEFAULT_DICTIONARY); false, with the reason in why, when either copy
+// fails.
+bool defaultDictionaryFolder(const std::string& name, std::string& folder, std::string& why);
+
 // The demo banner set that the build makes beside the test program, copied into folder\banner.
 void copyDemoBanners(const std::string& folder);
 
