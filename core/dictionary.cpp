@@ -42,6 +42,7 @@ bool openDictionaryFile(const char* path, const char* utf8Path, DbFailure& failu
     sqlite3_close(db);
     return false;
   }
+  sqlite3_busy_timeout(db, DB_BUSY_TIMEOUT_MS);
   if (sqlite3_create_collation(db, "EN_NoCase", SQLITE_UTF8, nullptr, enNoCaseCollation) !=
       SQLITE_OK) {
     sqlite3_close(db);

@@ -12,6 +12,12 @@ constexpr int DIRECTION_TR2EN = 2;  // table tr2en
 
 constexpr std::size_t DB_MESSAGE_SIZE = 12000;
 
+// How long a statement waits for a lock another reader holds a moment. On Windows a reader takes
+// its shared lock through a brief pending lock, so two readers starting at once (the look-ups and
+// the thread that builds the indexes, or another program) can find it taken; without a wait the
+// look-up would fail and end the program.
+constexpr int DB_BUSY_TIMEOUT_MS = 5000;
+
 // What failed, in the words the user is shown; filled by an operation that returns false.
 struct DbFailure {
   char text[DB_MESSAGE_SIZE];

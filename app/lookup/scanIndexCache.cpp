@@ -38,7 +38,10 @@ DWORD WINAPI buildIndexesThread(LPVOID parameter) {
   DbFailure failure;
   char line[DB_MESSAGE_SIZE + 100];
   const char* table = directionTable(request->direction);
-  if (sqlite3_open_v2(request->utf8Path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  bool opened =
+      sqlite3_open_v2(request->utf8Path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+  if (opened) sqlite3_busy_timeout(db, DB_BUSY_TIMEOUT_MS);
+  if (!opened) {
     std::snprintf(line, sizeof line, "Tarama dizini icin database acilamadi: %s", sqlite3_errmsg(db));
     gLogger->log(line, LOG_HERE);
   } else if (!buildScanIndex(db, request->direction, built->scan, failure)) {

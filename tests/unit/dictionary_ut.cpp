@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "dictionaryFixture.h"
+#include "headwordList.h"
 
 namespace {
 
@@ -114,4 +117,29 @@ TEST(StartReading, HoldsOneReadOfTheFileUntilTheOutermostFinish) {
   EXPECT_TRUE(canWrite());
   EXPECT_TRUE(finishReading(failure)) << "one finish too many changes nothing";
   closeDictionary();
+}
+
+// Another connection holding the file a moment (on Windows, another reader taking its lock) makes
+// a look-up wait for it instead of failing.
+TEST(OpenDictionary, ALookUpWaitsForALockHeldAMoment) {
+  std::string path = fixturePath("held-a-moment.db");
+  writeFixtureDictionary(path, {{"computer", "bilgisayar"}}, {});
+  DbFailure failure = {};
+  ASSERT_TRUE(openDictionaryFile(path.c_str(), path.c_str(), failure)) << failure.text;
+  currentDirection = DIRECTION_EN2TR;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &other));
+  ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr));
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  bool found = false;
+  bool ok = hasHeadword("en2tr", "computer", found, failure);
+  release.join();
+  sqlite3_close(other);
+  closeDictionary();
+  currentDirection = 0;
+  EXPECT_TRUE(ok) << failure.text;
+  EXPECT_TRUE(found);
 }
