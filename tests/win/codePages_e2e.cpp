@@ -183,8 +183,10 @@ TEST_F(AnyCodePage, HistoryScanResultsAndPictureCaptionShowTheirLetters) {
   EXPECT_TRUE(contains(history, "şişe")) << history.size();
   EXPECT_TRUE(contains(history, "İzmir")) << history.size();
 
+  // No headword begins with "iş": the list takes the first whose letters without their marks
+  // begin with "is".
   startOver(false);
-  typeAndLand("iş", "İzmir");
+  typeAndLand("iş", "ışık");
   clickAt(centreOf(probe().scanButton));
   HWND scan = waitForWindow(program.child.id, "#32770", "\"iş\" geçen Türkçe başlıklar:");
   ASSERT_NE(nullptr, scan) << "no scan dialog with its caption";
