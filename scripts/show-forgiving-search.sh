@@ -1,5 +1,5 @@
 #!/bin/bash
-# Shows the forgiving search with the default dictionary: "sogut" typed in the Turkish direction
+# Shows the forgiving search with the default dictionary: "sogutucu" typed in the Turkish direction
 # lands on soğutucu, and "recieve" with Enter in the English direction offers "receive". The
 # program folder dist/ (laid out by ./run) is started, and the direction buttons clicked and the
 # words typed with real keys.
@@ -30,7 +30,7 @@ sleep 3
 xdotool mousemove --window "$window" 115 57 click 1
 sleep 1
 xdotool mousemove --window "$window" 100 78 click 1
-xdotool type --delay 150 sogut
+xdotool type --delay 150 sogutucu
 sleep 2
 wine_session_shoot "$window" docs/screenshot-unmarked.png
 xdotool mousemove --window "$window" 40 57 click 1
