@@ -314,6 +314,27 @@ TEST_F(DarkModeTest, TheSettingsDialogChoosesTheSchemeAndStoresIt) {
   }
 }
 
+TEST_F(DarkModeTest, TheSearchHistoryDropsDownDark) {
+  start(0, NO_VALUE);
+  ASSERT_FALSE(HasFatalFailure());
+  handOver(folder, "ENpaper");
+  handOver(folder, "ENpen");
+  ASSERT_TRUE(waitUntil([&] { return comboItems(program.probe.searchBox).size() >= 3; }, 10000));
+  bringToFront(program.probe);
+  SendMessageW(program.probe.searchBox, CB_SHOWDROPDOWN, TRUE, 0);
+  HWND history = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    history = findProcessWindow(program.child.id, "ComboLBox");
+    return history != nullptr;
+  }, 5000));
+  Look look;
+  EXPECT_TRUE(waitUntil([&] {
+    look = lookOf(history, unselectedRow(history));
+    return readableIn(look, true);
+  }, 5000)) << describe(look);
+  SendMessageW(program.probe.searchBox, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
 TEST_F(DarkModeTest, OtherSettingChangesLeaveTheSchemeAlone) {
   start(1, NO_VALUE);
   ASSERT_FALSE(HasFatalFailure());
