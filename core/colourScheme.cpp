@@ -41,6 +41,15 @@ const ColourScheme& colourScheme(ColourSchemeId id) {
   return SCHEMES[id == SCHEME_DARK ? SCHEME_DARK : SCHEME_LIGHT];
 }
 
+ColourSchemeId schemeOfChoice(SchemeChoice choice, bool windowsAppsDark) {
+  switch (choice) {
+    case CHOICE_LIGHT: return SCHEME_LIGHT;
+    case CHOICE_DARK: return SCHEME_DARK;
+    case CHOICE_FOLLOW_WINDOWS: break;
+  }
+  return windowsAppsDark ? SCHEME_DARK : SCHEME_LIGHT;
+}
+
 double relativeLuminance(Rgb colour) {
   return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
 }

@@ -27,6 +27,11 @@ struct ColourScheme {
 
 const ColourScheme& colourScheme(ColourSchemeId id);
 
+// The user's choice, stored as its value ("ColourScheme"), and the scheme it gives while
+// Windows' apps are dark or light.
+enum SchemeChoice { CHOICE_FOLLOW_WINDOWS = 0, CHOICE_LIGHT = 1, CHOICE_DARK = 2 };
+ColourSchemeId schemeOfChoice(SchemeChoice choice, bool windowsAppsDark);
+
 // A text colour on a background colour, as the program draws them.
 struct ColourPair {
   const char* name;

@@ -33,10 +33,7 @@ bool windowsAppsAreDark() {
 }
 
 bool updateScheme() {
-  ColourSchemeId chosen = schemeChoice == CHOICE_DARK    ? SCHEME_DARK
-                          : schemeChoice == CHOICE_LIGHT ? SCHEME_LIGHT
-                          : windowsAppsAreDark()         ? SCHEME_DARK
-                                                         : SCHEME_LIGHT;
+  ColourSchemeId chosen = schemeOfChoice(SchemeChoice(schemeChoice), windowsAppsAreDark());
   if (chosen == scheme) return false;
   scheme = chosen;
   if (fieldBrush) DeleteObject(fieldBrush);

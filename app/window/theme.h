@@ -7,8 +7,7 @@
 
 #include "colourScheme.h"
 
-// The setting's values, stored as they are ("ColourScheme").
-enum SchemeChoice { CHOICE_FOLLOW_WINDOWS = 0, CHOICE_LIGHT = 1, CHOICE_DARK = 2 };
+// The setting (colourScheme.h's SchemeChoice values, as stored).
 extern DWORD schemeChoice;
 
 // Windows 10 and later: AppsUseLightTheme 0. Without the value (Windows 7, XP) apps are light.

@@ -61,6 +61,23 @@ TEST(ColourScheme, EntryDocumentsColourTheirLinksAsTheLightScheme) {
   EXPECT_EQ(blue, link.blue);
 }
 
+TEST(SchemeOfChoice, FollowsWindowsUnlessLightOrDarkIsChosen) {
+  struct Case {
+    SchemeChoice choice;
+    bool windowsAppsDark;
+    ColourSchemeId expected;
+  };
+  const Case cases[] = {
+      {CHOICE_FOLLOW_WINDOWS, false, SCHEME_LIGHT}, {CHOICE_FOLLOW_WINDOWS, true, SCHEME_DARK},
+      {CHOICE_LIGHT, false, SCHEME_LIGHT},          {CHOICE_LIGHT, true, SCHEME_LIGHT},
+      {CHOICE_DARK, false, SCHEME_DARK},            {CHOICE_DARK, true, SCHEME_DARK},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(schemeOfChoice(c.choice, c.windowsAppsDark), c.expected)
+        << "choice " << c.choice << ", Windows' apps " << (c.windowsAppsDark ? "dark" : "light");
+  }
+}
+
 TEST(ContrastRatio, FollowsTheWcagDefinition) {
   struct Case {
     const char* name;
