@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "colourScheme.h"
+
 namespace {
 
 constexpr std::size_t CLOSING_ROOM = 1;
@@ -48,7 +50,13 @@ void writeText(Writer& w, const char* text, std::size_t length) {
 void writeText(Writer& w, const char* text) { writeText(w, text, std::strlen(text)); }
 
 void writeHead(Writer& w, const char* headword) {
-  writeControl(w, "{\\rtf\\ansicpg1254{\\colortbl ;\\red0\\green70\\blue180;}\\fs8\\par\\b\\fs22 ", 1);
+  // Colour 1 is the light scheme's link colour: a dark display recolours the links it holds.
+  const Rgb link = colourScheme(SCHEME_LIGHT).link.rgb;
+  char head[100];
+  std::snprintf(head, sizeof head,
+                "{\\rtf\\ansicpg1254{\\colortbl ;\\red%d\\green%d\\blue%d;}\\fs8\\par\\b\\fs22 ",
+                link.red, link.green, link.blue);
+  writeControl(w, head, 1);
   writeText(w, headword);
   writeControl(w, "\\par\\par\\b0\\fs18 ", 2);
 }

@@ -19,6 +19,8 @@ class PictureViewer {
   // Shows the viewer without activating it when visible is set and a picture is held;
   // hides it otherwise.
   void setVisible(bool visible);
+  // The viewer's window (nullptr before create), for its owner to style.
+  HWND window() const { return dialog; }
 
  private:
   friend INT_PTR CALLBACK PictureViewerProc(HWND, UINT, WPARAM, LPARAM);

@@ -46,6 +46,16 @@
 #define IDB_FRAME                  124
 #define IDB_BUTCLOSEHL             125
 #define IDB_BUTMINIMIZEHL          126
+// The same skin for the dark scheme.
+#define IDB_EN2TR_DARK             150
+#define IDB_TR2EN_DARK             151
+#define IDB_SEARCH_DARK            152
+#define IDB_EN2TR_OFF_DARK         153
+#define IDB_TR2EN_OFF_DARK         154
+#define IDB_PASTE_DARK             155
+#define IDB_FRAME_DARK             156
+#define IDB_BUTCLOSEHL_DARK        157
+#define IDB_BUTMINIMIZEHL_DARK     158
 
 // Dialogs and their controls
 #define IDD_ABOUT                  108
@@ -55,6 +65,9 @@
 #define IDC_USE_SYSTEM_TRAY        1000
 #define IDC_PERFORM_IE_INTEGRATION 1001
 #define IDC_CLIPBOARD_LOOKUP       1002
+#define IDC_SCHEME_FOLLOW_WINDOWS  1014
+#define IDC_SCHEME_LIGHT           1015
+#define IDC_SCHEME_DARK            1016
 #define IDC_SCAN_RESULTS           1004
 #define IDC_SCAN_NOTE              1005
 #define IDC_GUIDE_TEXT             1006

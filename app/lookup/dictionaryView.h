@@ -52,5 +52,8 @@ void openEntryLink(int link);
 // Shows the offer of headwords for typed, which is none (offerEntry.h): names as links of the
 // current direction.
 void showOffer(const char* typed, OfferKind kind, const std::vector<std::string>& names);
+// Colours the entry shown as the current scheme draws it: its text and its links. A fresh
+// document in the light scheme keeps its own colours (those it always had).
+void colourEntryDisplay(bool fresh);
 // Adds a headword (trimmed in place) to the search box history of the last ten.
 void addToHistory(char* headword);

@@ -20,6 +20,7 @@
 #include "lookup/dictionaryView.h"
 #include "lookup/richText.h"
 #include "window/mainWndProc.h"
+#include "window/theme.h"
 #include "textCodePage.h"
 #include "trimBlanks.h"
 
@@ -62,6 +63,7 @@ void showRowEntry(int id) {
   dropClosingParagraphMark(entry.document);  // the same display; see the function
   setRichText(entryDisplay, entry.document);
   shownLinkCount = 0;
+  colourEntryDisplay(true);
 }
 
 // The link of the entry shown that holds character position of the display; -1 when none does.
@@ -94,6 +96,23 @@ void showLinkedEntry(GroupEntry& entry) {
   setRichText(entryDisplay, entry.document);
   shownLinkCount = entry.linkCount;
   for (int i = 0; i < shownLinkCount; ++i) shownLinks[i] = entry.links[i];
+  colourEntryDisplay(true);
+}
+
+// Colours a range of the display's characters; a system colour as "automatic", as the
+// document's own \cf0.
+void colourRange(int start, int end, const SchemeColour& colour) {
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof format;
+  format.dwMask = CFM_COLOR;
+  if (colour.system != NOT_SYSTEM) {
+    format.dwEffects = CFE_AUTOCOLOR;
+  } else {
+    format.crTextColor = colourRef(colour);
+  }
+  CHARRANGE range = {start, end};
+  SendMessageW(entryDisplay, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  SendMessageW(entryDisplay, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
 }  // namespace
@@ -121,6 +140,25 @@ void showOffer(const char* typed, OfferKind kind, const std::vector<std::string>
   // No headword is shown: no picture, nothing for the history.
   if (gPictures.isEnabled()) gPictureViewer.showPicture(nullptr, nullptr);
   showLinkedEntry(entry);
+}
+
+void colourEntryDisplay(bool fresh) {
+  if (fresh && currentScheme() == SCHEME_LIGHT) return;
+  const ColourScheme& colours = schemeColours();
+  // The reader keeps his place: the selection and the scroll position stay as they were.
+  SendMessageW(entryDisplay, WM_SETREDRAW, FALSE, 0);
+  CHARRANGE kept = {0, 0};
+  SendMessageW(entryDisplay, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&kept));
+  POINT scroll = {0, 0};
+  SendMessageW(entryDisplay, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
+  colourRange(0, -1, colours.displayText);
+  for (int i = 0; i < shownLinkCount; ++i) {
+    colourRange(shownLinks[i].start, shownLinks[i].start + shownLinks[i].length, colours.link);
+  }
+  SendMessageW(entryDisplay, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&kept));
+  SendMessageW(entryDisplay, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
+  SendMessageW(entryDisplay, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(entryDisplay, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void watchEntryLinks() {

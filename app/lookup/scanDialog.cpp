@@ -15,6 +15,7 @@
 #include "lookup/scanIndexCache.h"
 #include "resource.h"
 #include "textCodePage.h"
+#include "window/theme.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ void openScanDialog() {
 INT_PTR CALLBACK ScanDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
+      followSchemeInTitleBar(dialog);
       runScan(dialog);
       return TRUE;
     case WM_COMMAND:

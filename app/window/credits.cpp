@@ -1,6 +1,7 @@
 #include "window/credits.h"
 
 #include "lookup/dictionaryControls.h"
+#include "lookup/dictionaryView.h"
 #include "lookup/richText.h"
 
 void showCredits() {
@@ -12,4 +13,5 @@ void showCredits() {
                  "\\par " CREDIT_DISTRIBUTION
                  "\\par\\par\\i Aradığınız kelimeyi yukarıdaki kutuya yazmaya başlayın: "
                  "liste her harfte kelimenin yerine gelir.\\i0\\par}");
+  colourEntryDisplay(true);
 }

@@ -12,6 +12,7 @@
 #include "textCodePage.h"
 #include "window/dialogGeometry.h"
 #include "window/links.h"
+#include "window/theme.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void centerDialog(HWND dialog, HWND owner) {
 INT_PTR CALLBACK aboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
+      followSchemeInTitleBar(dialog);
       centerDialog(dialog, mainWindow);
       return TRUE;
     case WM_COMMAND:
@@ -74,6 +76,7 @@ UINT const WM_HIDE_GUIDE_CARET = WM_APP + 1;
 INT_PTR CALLBACK usageGuideDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG: {
+      followSchemeInTitleBar(dialog);
       centerDialog(dialog, mainWindow);
       if (!usageGuideText) usageGuideText = loadUsageGuideText();
       HWND guide = GetDlgItem(dialog, IDC_GUIDE_TEXT);

@@ -26,6 +26,7 @@
 #include "window/mainWindow.h"
 #include "window/mainWndProc.h"
 #include "window/settings.h"
+#include "window/theme.h"
 #include "window/tray.h"
 
 namespace {
@@ -80,6 +81,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
   SetTimer(mainWindow, BANNER_TIMER, BANNER_TIMER_PERIOD, nullptr);
   createMainControls();
   gPictureViewer.create(appInstance, mainWindow);
+  followSchemeInTitleBar(gPictureViewer.window());
   setDirection(DIRECTION_EN2TR);
   if (clipboardLookup) startClipboardLookup();
 

@@ -3,12 +3,17 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include <cstdio>
+
+#include "PictureViewer.h"
 #include "appGlobals.h"
+#include "dictionary.h"
 #include "errors.h"
 #include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
 #include "resource.h"
 #include "window/skinGeometry.h"
+#include "window/theme.h"
 
 HWND pasteButton, scanButton;
 HFONT displayFont;
@@ -79,6 +84,50 @@ void addTooltip(HWND button, const wchar_t* text) {
   SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+// The skin's bitmaps, each drawn in the colours of both schemes.
+enum SkinPart {
+  SKIN_EN2TR, SKIN_EN2TR_OFF, SKIN_TR2EN, SKIN_TR2EN_OFF, SKIN_PASTE, SKIN_SEARCH, SKIN_FRAME,
+  SKIN_CLOSE_HIGHLIGHT, SKIN_MINIMIZE_HIGHLIGHT, SKIN_PARTS
+};
+
+struct SkinResource {
+  int id[SCHEME_COUNT];
+  const char* name;  // the light one's; the dark one's adds "_DARK"
+};
+
+#define SKIN_RESOURCE(id) {{id, id##_DARK}, #id}
+const SkinResource SKIN_RESOURCES[SKIN_PARTS] = {
+    SKIN_RESOURCE(IDB_EN2TR), SKIN_RESOURCE(IDB_EN2TR_OFF), SKIN_RESOURCE(IDB_TR2EN),
+    SKIN_RESOURCE(IDB_TR2EN_OFF), SKIN_RESOURCE(IDB_PASTE), SKIN_RESOURCE(IDB_SEARCH),
+    SKIN_RESOURCE(IDB_FRAME), SKIN_RESOURCE(IDB_BUTCLOSEHL), SKIN_RESOURCE(IDB_BUTMINIMIZEHL),
+};
+#undef SKIN_RESOURCE
+
+HBITMAP skins[SCHEME_COUNT][SKIN_PARTS];
+
+void loadSkins() {
+  for (int part = 0; part < SKIN_PARTS; ++part) {
+    for (int scheme = 0; scheme < SCHEME_COUNT; ++scheme) {
+      char failure[100];
+      std::snprintf(failure, sizeof failure, "Could not load bitmap resource %s%s",
+                    SKIN_RESOURCES[part].name, scheme == SCHEME_DARK ? "_DARK" : "");
+      skins[scheme][part] = loadBitmap(SKIN_RESOURCES[part].id[scheme], failure);
+    }
+  }
+}
+
+// The current scheme's bitmaps become the ones the window and the direction draw.
+void takeSkin() {
+  const HBITMAP* skin = skins[currentScheme()];
+  en2trBitmap = skin[SKIN_EN2TR];
+  en2trOffBitmap = skin[SKIN_EN2TR_OFF];
+  tr2enBitmap = skin[SKIN_TR2EN];
+  tr2enOffBitmap = skin[SKIN_TR2EN_OFF];
+  frameBitmap = skin[SKIN_FRAME];
+  closeHighlightBitmap = skin[SKIN_CLOSE_HIGHLIGHT];
+  minimizeHighlightBitmap = skin[SKIN_MINIMIZE_HIGHLIGHT];
+}
+
 const wchar_t EN2TR_TIP[] = L"İngilizceden Türkçeye";
 const wchar_t TR2EN_TIP[] = L"Türkçeden İngilizceye";
 const wchar_t PASTE_TIP[] = L"Panodan yapıştır";
@@ -87,6 +136,7 @@ const wchar_t SCAN_TIP[] = L"Başlık Tara";
 }  // namespace
 
 void createMainControls() {
+  updateScheme();
   HGDIOBJ guiFont = GetStockObject(DEFAULT_GUI_FONT);
 
   searchBox = createChild(WS_EX_CLIENTEDGE, L"COMBOBOX",
@@ -102,7 +152,7 @@ void createMainControls() {
                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                             FF_SWISS | DEFAULT_PITCH, nullptr);
   SendMessageW(entryDisplay, WM_SETFONT, reinterpret_cast<WPARAM>(displayFont), FALSE);
-  SendMessageW(entryDisplay, EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
+  SendMessageW(entryDisplay, EM_SETBKGNDCOLOR, 0, colourRef(schemeColours().displayBack));
   SendMessageW(entryDisplay, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(5, 5));
   // Mouse messages reach the main window as EN_MSGFILTER (a click on a link too); no change or
   // selection events.
@@ -118,24 +168,22 @@ void createMainControls() {
   const DWORD directionStyle = WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON | BS_BITMAP | BS_PUSHLIKE;
   en2trButton = createChild(0, L"BUTTON", directionStyle, 7, 46, 70, 22,
                             "Could not create button control");
-  en2trBitmap = loadBitmap(IDB_EN2TR, "Could not load bitmap resource IDB_EN2TR");
-  en2trOffBitmap = loadBitmap(IDB_EN2TR_OFF, "Could not load bitmap resource IDB_EN2TR_OFF");
+  loadSkins();
+  takeSkin();
   setFace(en2trButton, en2trBitmap);
 
   tr2enButton = createChild(0, L"BUTTON", directionStyle, 80, 46, 72, 22,
                             "Could not create button control");
-  tr2enBitmap = loadBitmap(IDB_TR2EN, "Could not load bitmap resource IDB_TR2EN");
-  tr2enOffBitmap = loadBitmap(IDB_TR2EN_OFF, "Could not load bitmap resource IDB_TR2EN_OFF");
   setFace(tr2enButton, tr2enBitmap);
 
   const DWORD pushStyle = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP;
   pasteButton = createChild(0, L"BUTTON", pushStyle, 153, 46, 22, 22,
                             "Could not create button control");
-  setFace(pasteButton, loadBitmap(IDB_PASTE, "Could not load bitmap resource IDB_PASTE"));
+  setFace(pasteButton, skins[currentScheme()][SKIN_PASTE]);
 
   scanButton = createChild(0, L"BUTTON", pushStyle, 182, 46, 53, 22,
                            "Could not create button control");
-  setFace(scanButton, loadBitmap(IDB_SEARCH, "Could not load bitmap resource IDB_SEARCH"));
+  setFace(scanButton, skins[currentScheme()][SKIN_SEARCH]);
 
   INITCOMMONCONTROLSEX commonControls = {sizeof commonControls, 0xFF};
   InitCommonControlsEx(&commonControls);
@@ -152,9 +200,18 @@ void createMainControls() {
                      "Could not get sub menu of IDR_TRAYMENU");
   contextMenu = popupOf(loadMenu(IDR_CONTEXTMENU, "Could not load menu resource IDR_CONTEXTMENU"),
                         0, "Could not get sub menu of IDR_CONTEXTMENU");
+}
 
-  frameBitmap = loadBitmap(IDB_FRAME, "Could not load bitmap resource IDB_FRAME");
-  closeHighlightBitmap = loadBitmap(IDB_BUTCLOSEHL, "Could not load bitmap resource IDB_BUTCLOSEHL");
-  minimizeHighlightBitmap =
-      loadBitmap(IDB_BUTMINIMIZEHL, "Could not load bitmap resource IDB_BUTMINIMIZEHL");
+void applyScheme() {
+  takeSkin();
+  bool english = currentDirection == DIRECTION_EN2TR;
+  setFace(en2trButton, english ? en2trBitmap : en2trOffBitmap);
+  setFace(tr2enButton, english ? tr2enOffBitmap : tr2enBitmap);
+  setFace(pasteButton, skins[currentScheme()][SKIN_PASTE]);
+  setFace(scanButton, skins[currentScheme()][SKIN_SEARCH]);
+  SendMessageW(entryDisplay, EM_SETBKGNDCOLOR, 0, colourRef(schemeColours().displayBack));
+  colourEntryDisplay(false);
+  if (gPictureViewer.window()) followSchemeInTitleBar(gPictureViewer.window());
+  RedrawWindow(mainWindow, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

@@ -12,5 +12,9 @@ extern HBITMAP frameBitmap, closeHighlightBitmap, minimizeHighlightBitmap;
 // Cuts the window's corners with the skin's polygon region.
 void applySkinRegion(HWND window);
 
-// Creates the controls, tooltips, menus and skin bitmaps; any failure ends the process.
+// Creates the controls, tooltips, menus and skin bitmaps of both schemes (the current one shown);
+// any failure ends the process.
 void createMainControls();
+// Shows the current scheme (theme.h): the skin's bitmaps, the fields, the display and the entry
+// it holds, the picture viewer's title bar; everything is drawn again.
+void applyScheme();

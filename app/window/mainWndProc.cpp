@@ -26,6 +26,7 @@
 #include "window/links.h"
 #include "window/mainWindow.h"
 #include "window/settings.h"
+#include "window/theme.h"
 #include "window/tray.h"
 
 HCURSOR linkCursor = nullptr;
@@ -295,6 +296,18 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         hideToTray();
         return 0;
       }
+      break;
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLOREDIT:
+      // The headword list, and the search box's edit and history (the combo box passes its
+      // children's on).
+      if (HBRUSH brush = colourField(reinterpret_cast<HDC>(wParam))) {
+        return reinterpret_cast<LRESULT>(brush);
+      }
+      break;
+    case WM_SETTINGCHANGE:
+      // Windows' apps turned light or dark.
+      if (isColourSettingChange(lParam) && updateScheme()) applyScheme();
       break;
     case WM_TIMER:
       if (gBanner.tick()) {

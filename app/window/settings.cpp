@@ -10,6 +10,8 @@
 #include "resource.h"
 #include "textCodePage.h"
 #include "window/dialogs.h"
+#include "window/mainWindow.h"
+#include "window/theme.h"
 #include "window/tray.h"
 
 bool useSystemTray = true;
@@ -21,6 +23,10 @@ namespace {
 bool pendingUseSystemTray = false;
 bool pendingPerformIEIntegration = false;
 bool pendingClipboardLookup = false;
+DWORD pendingSchemeChoice = CHOICE_FOLLOW_WINDOWS;
+
+// The scheme's radio buttons in the order of the choice's values.
+const int SCHEME_BUTTONS[] = {IDC_SCHEME_FOLLOW_WINDOWS, IDC_SCHEME_LIGHT, IDC_SCHEME_DARK};
 
 // Opens "SOFTWARE\Zelvani\<class name>", creating it when missing; tells whether it was new.
 HKEY openSettingsKey(REGSAM access, bool* created = nullptr) {
@@ -62,6 +68,8 @@ void writeSettings() {
              "Could not set registry value for \"PerformIEIntegration\"");
   writeDword(key, L"ClipboardLookup", clipboardLookup ? 1 : 0,
              "Could not set registry value for \"ClipboardLookup\"");
+  writeDword(key, L"ColourScheme", schemeChoice,
+             "Could not set registry value for \"ColourScheme\"");
   closeSettingsKey(key);
 }
 
@@ -83,6 +91,9 @@ INT_PTR CALLBACK settingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       CheckDlgButton(dialog, IDC_PERFORM_IE_INTEGRATION,
                      performIEIntegration ? BST_CHECKED : BST_UNCHECKED);
       CheckDlgButton(dialog, IDC_CLIPBOARD_LOOKUP, clipboardLookup ? BST_CHECKED : BST_UNCHECKED);
+      CheckRadioButton(dialog, IDC_SCHEME_FOLLOW_WINDOWS, IDC_SCHEME_DARK,
+                       SCHEME_BUTTONS[schemeChoice]);
+      followSchemeInTitleBar(dialog);
       centerDialog(dialog, mainWindow);
       return TRUE;
     case WM_COMMAND:
@@ -91,6 +102,11 @@ INT_PTR CALLBACK settingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         pendingPerformIEIntegration =
             IsDlgButtonChecked(dialog, IDC_PERFORM_IE_INTEGRATION) == BST_CHECKED;
         pendingClipboardLookup = IsDlgButtonChecked(dialog, IDC_CLIPBOARD_LOOKUP) == BST_CHECKED;
+        for (DWORD choice = CHOICE_FOLLOW_WINDOWS; choice <= CHOICE_DARK; ++choice) {
+          if (IsDlgButtonChecked(dialog, SCHEME_BUTTONS[choice]) == BST_CHECKED) {
+            pendingSchemeChoice = choice;
+          }
+        }
         EndDialog(dialog, 1);
         return TRUE;
       }
@@ -115,6 +131,8 @@ void readSettings() {
     if (readDword(key, L"PerformIEIntegration", value)) performIEIntegration = value != 0;
     // Missing in the settings of an older version: on, as for a new user.
     if (readDword(key, L"ClipboardLookup", value)) clipboardLookup = value != 0;
+    // Missing, or a value of a later version: follow Windows.
+    if (readDword(key, L"ColourScheme", value) && value <= CHOICE_DARK) schemeChoice = value;
   }
   closeSettingsKey(key);
 }
@@ -168,5 +186,7 @@ void showSettingsDialog() {
   applySetting(performIEIntegration, pendingPerformIEIntegration, installBrowserMenu,
                removeBrowserMenu);
   applySetting(clipboardLookup, pendingClipboardLookup, startClipboardLookup, stopClipboardLookup);
+  schemeChoice = pendingSchemeChoice;
+  if (updateScheme()) applyScheme();
   writeSettings();
 }

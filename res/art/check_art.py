@@ -29,6 +29,10 @@ BITMAPS = {
     "zoom11.bmp": (17, 16),
     "zoomall.bmp": (17, 16),
 }
+# The dark scheme's skin: the same sizes.
+BITMAPS.update({name[:-4] + "_dark.bmp": BITMAPS[name] for name in (
+    "frame.bmp", "butminimizehl.bmp", "butclosehl.bmp", "en2tr.bmp", "en2tr_off.bmp", "tr2en.bmp",
+    "tr2en_off.bmp", "search.bmp", "paste.bmp")})
 ICONS = {"lugatix.ico": (32, 32)}
 CURSORS = {"hand.cur": (11, 6), "grab.cur": (16, 14)}
 MAX_BMP = 200 * 1024
@@ -124,6 +128,35 @@ def check_cur(path, name, hotspot):
         bad(name, "the hot spot is on a transparent pixel")
 
 
+def luminance(colour):
+    """WCAG 2 relative luminance of an sRGB colour."""
+    def linear(v):
+        v /= 255.0
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(v) for v in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def check_dark_words():
+    """The dark skin's words meet WCAG AA (4.5:1) on every stop of their ground; the light
+    skin's figures are printed beside them."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import make_art
+    for word, ink, ground in make_art.SKIN_WORDS:
+        for scheme, palette in (("light", vars(make_art)), ("dark", make_art.DARK_PALETTE)):
+            stops = palette[ground]
+            stops = [c for _, c in stops] if isinstance(stops, list) else [stops]
+            worst = min(contrast(palette[ink], c) for c in stops)
+            print("check_art: %-5s %-18s %5.2f:1" % (scheme, word, worst))
+            if scheme == "dark" and worst < 4.5:
+                bad(word, "dark skin's contrast %.2f:1, under 4.5:1" % worst)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: check_art.py OUTDIR")
@@ -136,6 +169,7 @@ def main():
             bad(name, "missing")
             continue
         check(path, name, arg)
+    check_dark_words()
     if problems:
         for p in problems:
             print("check_art: " + p, file=sys.stderr)

@@ -109,6 +109,34 @@ BOOK_LETTER = rgb("#FFFFFF")
 GLASS = [(0.0, rgb("#EAF6FF")), (1.0, rgb("#9FD0F2"))]
 RIM = rgb("#C8D2E0")
 HANDLE_LIGHT = rgb("#C47C32")
+# The dark scheme's skin (the *_dark.bmp files): the same drawing with these colours in place of
+# the ones above. The title bar and the body keep their steel blue, a shade deeper; the menu strip,
+# the content area, the button faces and the banner turn dark, their words light.
+DARK_PALETTE = {
+    "BODY": [(0.0, rgb("#263F69")), (1.0, rgb("#1D3358"))],
+    "BODY_BOTTOM": [(0.0, rgb("#284270")), (1.0, rgb("#18294A"))],
+    "CHROME": [(0.0, rgb("#3D4554")), (0.55, rgb("#313845")), (1.0, rgb("#272D38"))],
+    "CHROME_TOP": rgb("#4C566A"),
+    "CHROME_BOTTOM": rgb("#11151C"),
+    "MENU_TEXT": rgb("#EAF0FA"),
+    "MENU_SEP_DARK": rgb("#161A22"),
+    "MENU_SEP_LIGHT": rgb("#4C566A"),
+    "FACE": rgb("#2B2F36"),
+    "BANNER_FILL": [(0.0, rgb("#343A45")), (1.0, rgb("#282D36"))],
+    "BANNER_TEXT": rgb("#D5DDEA"),
+    "BANNER_SUBTEXT": rgb("#AAB5C6"),
+    "LENS_RIM": rgb("#B4C3DA"),
+    "EN_TEXT": rgb("#9CC2FF"),
+    "TR_TEXT": rgb("#FF9A9A"),
+    "SCAN_TEXT": rgb("#EAF0FA"),
+}
+
+# The words of the skin on their grounds, for the contrast check (check_art.py): (name, ink,
+# ground) by palette name.
+SKIN_WORDS = [("menu titles", "MENU_TEXT", "CHROME"), ("İngilizce", "EN_TEXT", "FACE"),
+              ("Türkçe", "TR_TEXT", "FACE"), ("Tara", "SCAN_TEXT", "FACE"),
+              ("banner placeholder", "BANNER_TEXT", "BANNER_FILL")]
+
 # The icon's 16 colours, chosen by hand (an adaptive palette lost the cream of the pages). Entry 0
 # is black: the colour bits of transparent pixels must be black. Every colour of draw_book is
 # here, plus in-between tones for the antialiased edges and the cover's gradient.
@@ -1102,6 +1130,28 @@ def mark_hotspot(c, k, hx, hy):
 
 # ----------------------------------------------------------------------------------------------
 
+DARK_SKIN = ["frame", "butminimizehl", "butclosehl", "en2tr", "tr2en", "en2tr_off", "tr2en_off",
+             "search", "paste"]
+
+
+def dark_skin():
+    """The skin's bitmaps drawn again with DARK_PALETTE, as NAME_dark.bmp; the palette is put back
+    after, so whatever is drawn later stays light."""
+    light = {k: globals()[k] for k in DARK_PALETTE}
+    globals().update(DARK_PALETTE)
+    try:
+        base = frame()
+        faces = {"frame": base,
+                 "butminimizehl": caption_hot(base, MINIMIZE_AT, "minimize"),
+                 "butclosehl": caption_hot(base, CLOSE_AT, "close"),
+                 "en2tr": en2tr(), "tr2en": tr2en(), "search": search(), "paste": paste()}
+        faces["en2tr_off"] = inactive(faces["en2tr"])
+        faces["tr2en_off"] = inactive(faces["tr2en"])
+    finally:
+        globals().update(light)
+    return {name + "_dark.bmp": faces[name] for name in DARK_SKIN}
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: make_art.py OUTDIR")
@@ -1128,6 +1178,7 @@ def main():
     }
     bitmaps["en2tr_off.bmp"] = inactive(bitmaps["en2tr.bmp"])
     bitmaps["tr2en_off.bmp"] = inactive(bitmaps["tr2en.bmp"])
+    bitmaps.update(dark_skin())
 
     stored = {}
     for name, c in bitmaps.items():
