@@ -2,6 +2,8 @@
 // the messages to them.
 #include <windows.h>
 
+#include <objbase.h>
+
 #include <string>
 
 #include "Banner.h"
@@ -22,10 +24,12 @@
 #include "resource.h"
 #include "textCodePage.h"
 #include "tools.h"
+#include "window/accessibleControls.h"
 #include "window/credits.h"
 #include "window/mainWindow.h"
 #include "window/mainWndProc.h"
 #include "window/settings.h"
+#include "window/skinKeyboard.h"
 #include "window/tray.h"
 
 namespace {
@@ -54,6 +58,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
     return 0;  // a second instance creates no log, window or connection
   }
 
+  // Screen readers in other processes reach the window's own accessible objects through COM.
+  CoInitialize(nullptr);
   gLogger = new Logger();
   gLogger->log(appCaption, LOG_HERE);
   gLogger->log(CREDIT_SOFTWARE, LOG_HERE);
@@ -79,6 +85,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
   gPictures.start();
   SetTimer(mainWindow, BANNER_TIMER, BANNER_TIMER_PERIOD, nullptr);
   createMainControls();
+  makeControlsAccessible();
   gPictureViewer.create(appInstance, mainWindow);
   setDirection(DIRECTION_EN2TR);
   if (clipboardLookup) startClipboardLookup();
@@ -104,6 +111,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
       lookUpEnteredWord();
       continue;
     }
+    if (handleNavigationKey(message)) continue;
     // F1 reaches the main window as the About command whichever control has the focus.
     if (!TranslateAcceleratorW(mainWindow, accelerators, &message)) {
       TranslateMessage(&message);
