@@ -35,11 +35,6 @@ constexpr UINT_PTR SEARCH_EDIT_INDEX = MAIN_CONTROL_COUNT;
 
 std::wstring shownHeadword;  // what the display's value says
 
-bool holdsFocus(HWND control) {
-  HWND focus = GetFocus();
-  return focus && (focus == control || IsChild(control, focus));
-}
-
 // A control as the standard object describes it, with its name, role and state from here.
 class ControlAccessible : public ForwardingAccessible {
  public:
@@ -142,6 +137,11 @@ void raiseAutomationNotification(const std::wstring& text) {
 }  // namespace
 
 HWND mainControl(int index) { return *controls[index].window; }
+
+bool holdsFocus(HWND control) {
+  HWND focus = GetFocus();
+  return focus && (focus == control || IsChild(control, focus));
+}
 
 void makeControlsAccessible() {
   HWND previous = HWND_TOP;

@@ -10,6 +10,9 @@
 constexpr int MAIN_CONTROL_COUNT = 7;
 HWND mainControl(int index);
 
+// Whether the keyboard focus is in the control (the search box's edit counts as the box).
+bool holdsFocus(HWND control);
+
 // Names the controls (the buttons' window texts among them), puts them in the tab order and
 // makes them answer for themselves; once, after the controls are created.
 void makeControlsAccessible();

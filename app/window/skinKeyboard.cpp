@@ -31,17 +31,12 @@ void showKeyboardCues() {
                0);
 }
 
-bool holdsFocus(HWND control, HWND focus) {
-  return focus && (focus == control || IsChild(control, focus));
-}
-
 bool canTakeFocus(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(control); }
 
 void moveFocus(bool backwards) {
-  HWND focus = GetFocus();
   int current = -1;
   for (int i = 0; i < MAIN_CONTROL_COUNT; ++i) {
-    if (holdsFocus(mainControl(i), focus)) current = i;
+    if (holdsFocus(mainControl(i))) current = i;
   }
   int next = current;
   for (int step = 0; step < MAIN_CONTROL_COUNT; ++step) {
