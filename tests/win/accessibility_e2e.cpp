@@ -136,14 +136,6 @@ bool holds(HWND control, HWND focus) {
   return focus && (focus == control || IsChild(control, focus));
 }
 
-// Keys of the X keyboard, as a user presses them.
-testing::AssertionResult pressKeys(const std::string& keys) {
-  if (runMachineCommand("/usr/bin/xdotool key --delay 100 " + keys) == 0) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure() << "xdotool key " << keys << " did not run";
-}
-
 // The events of the program's process that the test listens to.
 struct SeenEvent {
   DWORD event;
@@ -282,7 +274,7 @@ TEST_F(AccessibilityTest, TheDefaultActionOfAMenuTitleOpensItsMenu) {
   for (int part = SKIN_PART_FILE_MENU; part <= SKIN_PART_HELP_MENU; ++part) {
     ASSERT_EQ(S_OK, window->accDoDefaultAction(childId(part + 1)));
     EXPECT_NE(nullptr, waitForProcessWindow("#32768")) << "menu " << part;
-    ASSERT_TRUE(pressKeys("Escape"));
+    pressKey(VK_ESCAPE);
     EXPECT_TRUE(waitUntilGone("#32768")) << "menu " << part;
   }
   window->Release();
@@ -291,13 +283,15 @@ TEST_F(AccessibilityTest, TheDefaultActionOfAMenuTitleOpensItsMenu) {
 // Alt and the menu's letter, and F10, open the drawn menus; Esc closes them and the keyboard is
 // back in the search box.
 TEST_F(AccessibilityTest, MenuKeysOpenTheDrawnMenus) {
-  const char* const keys[] = {"alt+d", "alt+s", "alt+y", "F10"};
-  for (const char* key : keys) {
-    SCOPED_TRACE(key);
-    ASSERT_TRUE(pressKeys(key));
+  const struct {
+    WORD modifier, key;
+  } keys[] = {{VK_MENU, 'D'}, {VK_MENU, 'S'}, {VK_MENU, 'Y'}, {0, VK_F10}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.key);
+    pressKeyWith(key.modifier, key.key);
     HWND menu = waitForProcessWindow("#32768");
     ASSERT_NE(nullptr, menu) << "no menu opened";
-    ASSERT_TRUE(pressKeys("Escape"));
+    pressKey(VK_ESCAPE);
     EXPECT_TRUE(waitUntilGone("#32768"));
     EXPECT_TRUE(waitUntil([&] { return focusInSearchBox(probe); }, 5000));
   }
@@ -306,20 +300,22 @@ TEST_F(AccessibilityTest, MenuKeysOpenTheDrawnMenus) {
 // Every dialog of the menus, reached with keys only and closed with Esc.
 TEST_F(AccessibilityTest, EachDialogOpensFromTheKeyboardAndEscClosesIt) {
   struct Walk {
-    const char* keys;
-    const char* caption;  // empty: any
-  } const walks[] = {{"alt+d a", "Zelvani Ayarları"},
-                     {"alt+s t", ""},
-                     {"alt+y b", "Kullanım bilgisi"},
-                     {"alt+y h", "Zelvani 2006 Hakkında"}};
+    WORD menuKey, itemKey;  // Alt and the menu's letter, then the item's letter
+    const char* caption;    // empty: any
+  } const walks[] = {{'D', 'A', "Zelvani Ayarları"},
+                     {'S', 'T', ""},
+                     {'Y', 'B', "Kullanım bilgisi"},
+                     {'Y', 'H', "Zelvani 2006 Hakkında"}};
   for (const Walk& walk : walks) {
-    SCOPED_TRACE(walk.keys);
-    ASSERT_TRUE(pressKeys(walk.keys));
+    SCOPED_TRACE(std::string(1, char(walk.menuKey)) + char(walk.itemKey));
+    pressKeyWith(VK_MENU, walk.menuKey);
+    ASSERT_NE(nullptr, waitForProcessWindow("#32768")) << "no menu opened";
+    pressKey(walk.itemKey);
     HWND dialog = nullptr;
     ASSERT_TRUE(waitUntil([&] {
       return (dialog = findProcessWindow(program.child.id, "#32770", walk.caption)) != nullptr;
     }, 10000)) << "no dialog opened";
-    ASSERT_TRUE(pressKeys("Escape"));
+    pressKey(VK_ESCAPE);
     EXPECT_TRUE(waitUntilGone("#32770"));
     bringToFront(probe);
   }
@@ -329,14 +325,14 @@ TEST_F(AccessibilityTest, EachDialogOpensFromTheKeyboardAndEscClosesIt) {
 TEST_F(AccessibilityTest, TabWalksTheControlsInOrder) {
   std::vector<HWND> controls = tabOrder(probe);
   for (size_t step = 1; step <= controls.size(); ++step) {
-    ASSERT_TRUE(pressKeys("Tab"));
+    pressKey(VK_TAB);
     HWND expected = controls[step % controls.size()];
     EXPECT_TRUE(waitUntil([&] { return holds(expected, keyboardFocusOf(probe.main)); }, 5000))
         << "after " << step << " Tab the focus is on " << keyboardFocusOf(probe.main);
   }
   EXPECT_FALSE(SendMessageW(probe.main, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
   for (size_t step = 1; step <= controls.size(); ++step) {
-    ASSERT_TRUE(pressKeys("shift+Tab"));
+    pressKeyWith(VK_SHIFT, VK_TAB);
     HWND expected = controls[(controls.size() - step) % controls.size()];
     EXPECT_TRUE(waitUntil([&] { return holds(expected, keyboardFocusOf(probe.main)); }, 5000))
         << "after " << step << " Shift+Tab";
