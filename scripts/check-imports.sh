@@ -4,7 +4,8 @@
 set -euo pipefail
 program="$1"
 SYSTEM_DLLS="kernel32.dll user32.dll gdi32.dll advapi32.dll shell32.dll comctl32.dll comdlg32.dll
-ole32.dll oleaut32.dll wininet.dll version.dll msvcrt.dll shlwapi.dll riched20.dll msimg32.dll"
+ole32.dll oleaut32.dll oleacc.dll wininet.dll version.dll msvcrt.dll shlwapi.dll riched20.dll
+msimg32.dll"
 
 file "$program" | grep -q 'PE32 executable (GUI) Intel 80386' || { echo "not a PE32 i386 GUI program: $(file "$program")"; exit 1; }
 status=0

@@ -19,6 +19,7 @@
 #include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
 #include "lookup/richText.h"
+#include "window/accessibleControls.h"
 #include "window/mainWndProc.h"
 #include "window/theme.h"
 #include "textCodePage.h"
@@ -64,6 +65,7 @@ void showRowEntry(int id) {
   setRichText(entryDisplay, entry.document);
   shownLinkCount = 0;
   colourEntryDisplay(true);
+  announceEntry(headword);
 }
 
 // The link of the entry shown that holds character position of the display; -1 when none does.
@@ -132,6 +134,7 @@ void showGroup(int firstId, int rows) {
   addToHistory(headword);
   showPictureOf(headword);
   showLinkedEntry(entry);
+  announceEntry(headword);
 }
 
 void showOffer(const char* typed, OfferKind kind, const std::vector<std::string>& names) {
@@ -140,6 +143,7 @@ void showOffer(const char* typed, OfferKind kind, const std::vector<std::string>
   // No headword is shown: no picture, nothing for the history.
   if (gPictures.isEnabled()) gPictureViewer.showPicture(nullptr, nullptr);
   showLinkedEntry(entry);
+  announceEntry(entry.headword);
 }
 
 void colourEntryDisplay(bool fresh) {

@@ -2,6 +2,8 @@
 // the messages to them.
 #include <windows.h>
 
+#include <objbase.h>
+
 #include <string>
 
 #include "Banner.h"
@@ -22,10 +24,12 @@
 #include "resource.h"
 #include "textCodePage.h"
 #include "tools.h"
+#include "window/accessibleControls.h"
 #include "window/credits.h"
 #include "window/mainWindow.h"
 #include "window/mainWndProc.h"
 #include "window/settings.h"
+#include "window/skinKeyboard.h"
 #include "window/theme.h"
 #include "window/tray.h"
 
@@ -55,6 +59,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
     return 0;  // a second instance creates no log, window or connection
   }
 
+  // Screen readers in other processes reach the window's own accessible objects through COM.
+  CoInitialize(nullptr);
   gLogger = new Logger();
   gLogger->log(appCaption, LOG_HERE);
   gLogger->log(CREDIT_SOFTWARE, LOG_HERE);
@@ -80,6 +86,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
   gPictures.start();
   SetTimer(mainWindow, BANNER_TIMER, BANNER_TIMER_PERIOD, nullptr);
   createMainControls();
+  makeControlsAccessible();
   gPictureViewer.create(appInstance, mainWindow);
   followSchemeInTitleBar(gPictureViewer.window());
   setDirection(DIRECTION_EN2TR);
@@ -106,6 +113,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
       lookUpEnteredWord();
       continue;
     }
+    if (handleNavigationKey(message)) continue;
     // F1 reaches the main window as the About command whichever control has the focus.
     if (!TranslateAcceleratorW(mainWindow, accelerators, &message)) {
       TranslateMessage(&message);

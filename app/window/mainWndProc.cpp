@@ -26,6 +26,8 @@
 #include "window/links.h"
 #include "window/mainWindow.h"
 #include "window/settings.h"
+#include "window/skinAccessible.h"
+#include "window/skinKeyboard.h"
 #include "window/theme.h"
 #include "window/tray.h"
 
@@ -284,6 +286,12 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_SCAN_INDEX_BUILT:
       acceptBuiltScanIndex(lParam);
+      return 0;
+    case WM_GETOBJECT:
+      if (LRESULT object = answerSkinObjectRequest(window, wParam, lParam)) return object;
+      break;
+    case WM_SKIN_PART_ACTION:
+      doSkinPartAction(int(wParam));
       return 0;
     case WM_NOTIFY:
       msgNotify(reinterpret_cast<const NMHDR*>(lParam));

@@ -212,7 +212,9 @@ void typeText(const std::wstring& wide) {
   }
 }
 
-void pressKey(WORD virtualKey, bool control) {
+void pressKey(WORD virtualKey, bool control) { pressKeyWith(control ? VK_CONTROL : 0, virtualKey); }
+
+void pressKeyWith(WORD modifier, WORD virtualKey) {
   std::vector<INPUT> inputs;
   auto key = [&](WORD vk, bool up) {
     INPUT input = {};
@@ -221,10 +223,10 @@ void pressKey(WORD virtualKey, bool control) {
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     inputs.push_back(input);
   };
-  if (control) key(VK_CONTROL, false);
+  if (modifier) key(modifier, false);
   key(virtualKey, false);
   key(virtualKey, true);
-  if (control) key(VK_CONTROL, true);
+  if (modifier) key(modifier, true);
   sendInputs(inputs);
 }
 

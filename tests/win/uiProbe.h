@@ -49,6 +49,8 @@ void typeText(const std::string& cp1254Text);
 // Letters of any language, as a keyboard of that language types them.
 void typeText(const std::wstring& text);
 void pressKey(WORD virtualKey, bool control = false);
+// A key pressed while a modifier (VK_MENU, VK_SHIFT, VK_CONTROL; 0 for none) is held.
+void pressKeyWith(WORD modifier, WORD virtualKey);
 void clickAt(POINT screen, bool doubleClick = false);
 void moveMouseTo(POINT screen);
 void mouseDown(POINT screen);
