@@ -12,10 +12,6 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 [ -f dist/lugatix.exe ] || { echo "show-dark-mode.sh: lay out dist/ first (scripts/lay-out-program.sh dist)" >&2; exit 1; }
 
-FOLDER="$ROOT/build/dark-mode-demo"
-rm -rf "$FOLDER" && mkdir -p "$FOLDER"
-cp -r dist/lugatix.exe dist/dict.db dist/resim dist/banner "$FOLDER/"
-
 source scripts/wine-session.sh
 PERSONALIZE='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 # The session's own prefix: the mode is put back all the same, for a later run of the tests.
@@ -28,21 +24,14 @@ wine_session_start "$ROOT/build/wine-run"
 wine_session_plain_settings
 timeout 60 wine reg add "$PERSONALIZE" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
 
-(cd "$FOLDER" && exec timeout 120 wine lugatix.exe) &
-program=$!
-window="$(wine_session_window 'Zelvani 2006')" ||
-  { echo "show-dark-mode.sh: the program's window did not appear" >&2; exit 1; }
+wine_session_demo_folder dark-mode
+wine_session_start_demo
 sleep 2
-# The direction button, then the search box (window coordinates of the skin's controls).
-xdotool mousemove --window "$window" 115 57 click 1
-sleep 1
-xdotool mousemove --window "$window" 100 78 click 1
-xdotool type --delay 150 sert
+wine_session_type_in turkish sert
 sleep 2
 # The pointer off the controls: no tooltip over the picture.
-xdotool mousemove --window "$window" 300 320
+xdotool mousemove --window "$DEMO_WINDOW" 300 320
 sleep 1
-wine_session_shoot "$window" docs/screenshot-dark.png
-kill "$program" 2>/dev/null || true
-wait "$program" 2>/dev/null || true
+wine_session_shoot "$DEMO_WINDOW" docs/screenshot-dark.png
+wine_session_end_demo
 echo "screenshot: docs/screenshot-dark.png"

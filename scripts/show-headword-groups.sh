@@ -12,33 +12,18 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 [ -f dist/lugatix.exe ] || { echo "show-headword-groups.sh: run ./run first (dist/ is missing)" >&2; exit 1; }
 
-FOLDER="$ROOT/build/headword-groups-demo"
-rm -rf "$FOLDER" && mkdir -p "$FOLDER"
-cp -r dist/lugatix.exe dist/dict.db dist/resim dist/banner "$FOLDER/"
-
 source scripts/wine-session.sh
 trap wine_session_stop EXIT
 wine_session_start "$ROOT/build/wine-run"
 wine_session_plain_settings
-
-(cd "$FOLDER" && exec timeout 120 wine lugatix.exe) &
-program=$!
-window="$(wine_session_window 'Zelvani 2006')" ||
-  { echo "show-headword-groups.sh: the program's window did not appear" >&2; exit 1; }
+wine_session_demo_folder headword-groups
+wine_session_start_demo
 sleep 2
-# The direction button, then the search box (window coordinates of the skin's controls).
-xdotool mousemove --window "$window" 115 57 click 1
-sleep 1
-xdotool mousemove --window "$window" 100 78 click 1
-xdotool type --delay 150 sert
+wine_session_type_in turkish sert
 sleep 2
-wine_session_shoot "$window" docs/screenshot-sert.png
-xdotool mousemove --window "$window" 40 57 click 1
-sleep 1
-xdotool mousemove --window "$window" 100 78 click 1
-xdotool type --delay 150 bound
+wine_session_shoot "$DEMO_WINDOW" docs/screenshot-sert.png
+wine_session_type_in english bound
 sleep 2
-wine_session_shoot "$window" docs/screenshot-bound.png
-kill "$program" 2>/dev/null || true
-wait "$program" 2>/dev/null || true
+wine_session_shoot "$DEMO_WINDOW" docs/screenshot-bound.png
+wine_session_end_demo
 echo "screenshots: docs/screenshot-sert.png docs/screenshot-bound.png"

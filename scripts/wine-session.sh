@@ -106,6 +106,43 @@ wine_session_shoot() {
   import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$2"
 }
 
+# For the show-*.sh scripts, from dist/ laid out by ./run. A fresh program folder
+# build/NAME-demo with the program, its dictionary, pictures and banners, and the further parts of
+# dist/ named after NAME ("hunspell"); its path is put in DEMO_FOLDER.
+wine_session_demo_folder() {
+  DEMO_FOLDER="$PWD/build/$1-demo"
+  shift
+  rm -rf "$DEMO_FOLDER" && mkdir -p "$DEMO_FOLDER"
+  local part
+  for part in lugatix.exe dict.db resim banner "$@"; do cp -r "dist/$part" "$DEMO_FOLDER/"; done
+}
+
+# Starts lugatix.exe of DEMO_FOLDER in the session (at most two minutes) and waits for its window:
+# DEMO_PROGRAM is the process, DEMO_WINDOW the X window. Fails when no window comes.
+wine_session_start_demo() {
+  (cd "$DEMO_FOLDER" && exec timeout 120 wine lugatix.exe) &
+  DEMO_PROGRAM=$!
+  DEMO_WINDOW="$(wine_session_window 'Zelvani 2006')" ||
+    { echo "$(basename "$0"): the program's window did not appear" >&2; return 1; }
+}
+
+# Clicks a direction (english or turkish) and the search box, and types the text with real keys.
+wine_session_type_in() {
+  local x=40
+  [ "$1" = turkish ] && x=115
+  # Window coordinates of the skin's controls.
+  xdotool mousemove --window "$DEMO_WINDOW" "$x" 57 click 1
+  sleep 1
+  xdotool mousemove --window "$DEMO_WINDOW" 100 78 click 1
+  xdotool type --delay 150 "$2"
+}
+
+# Ends the program the demo started.
+wine_session_end_demo() {
+  kill "$DEMO_PROGRAM" 2>/dev/null || true
+  wait "$DEMO_PROGRAM" 2>/dev/null || true
+}
+
 # True when DISPLAY names a display that answers.
 xdpyinfo_ok() {
   timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1

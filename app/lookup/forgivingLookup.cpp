@@ -66,45 +66,35 @@ int unmarkedLanding(const char* typed, int anchorId) {
   return id;
 }
 
-bool isHeadwordOfDirection(const char* word) {
-  std::string text = word;
-  trimBlanks(text);
+bool isHeadwordOfDirection(const std::string& word) {
   static DbFailure failure;
   bool found = false;
-  if (!hasHeadword(currentTable(), text.c_str(), found, failure)) failDatabase(failure);
+  if (!hasHeadword(currentTable(), word.c_str(), found, failure)) failDatabase(failure);
   return found;
 }
 
-bool findUnmarkedHeadwords(const char* word, WordOffer& offer) {
-  std::string text = word;
-  trimBlanks(text);
-  offer.kind = OFFER_UNMARKED;
-  offer.ids.clear();
-  offer.names.clear();
-  if (text.empty()) return false;
-  headwordsWithFoldedKey(*foldedIndexFor(currentDirection), text.c_str(), offer.ids);
+bool findUnmarkedHeadwords(const std::string& word, WordOffer& offer) {
+  offer = WordOffer{OFFER_UNMARKED, {}, {}};
+  if (word.empty()) return false;
+  headwordsWithFoldedKey(*foldedIndexFor(currentDirection), word.c_str(), offer.ids);
   if (offer.ids.empty()) return false;
   readOfferNames(offer);
   logOffer(offer.ids.size() == 1 ? "Isaretsiz kelimenin madde basi" : "Isaretsiz kelimenin madde baslari",
-           text, offer);
+           word, offer);
   return true;
 }
 
-bool findSuggestions(const char* word, WordOffer& offer) {
-  std::string text = word;
-  trimBlanks(text);
-  offer.kind = OFFER_SUGGESTIONS;
-  offer.ids.clear();
-  offer.names.clear();
-  if (text.empty()) return false;
+bool findSuggestions(const std::string& word, WordOffer& offer) {
+  offer = WordOffer{OFFER_SUGGESTIONS, {}, {}};
+  if (word.empty()) return false;
   std::shared_ptr<const FoldedIndex> index = foldedIndexFor(currentDirection);
   static DbFailure failure;
   static std::vector<Suggestion> suggestions;
-  if (!suggestHeadwords(*index, text.c_str(), {}, suggestions, failure)) failDatabase(failure);
+  if (!suggestHeadwords(*index, word.c_str(), {}, suggestions, failure)) failDatabase(failure);
   // Hunspell's suggestions take a tenth of a second and more (Turkish): asked only when the
   // headwords themselves offer nothing.
   if (suggestions.empty() &&
-      !suggestHeadwords(*index, text.c_str(), suggestedHeadwordIds(*index, text), suggestions,
+      !suggestHeadwords(*index, word.c_str(), suggestedHeadwordIds(*index, word), suggestions,
                         failure)) {
     failDatabase(failure);
   }
@@ -114,6 +104,6 @@ bool findSuggestions(const char* word, WordOffer& offer) {
   }
   logOffer(offer.ids.empty() ? "Sozlukte olmayan kelime icin oneri yok"
                              : "Sozlukte olmayan kelime icin oneriler",
-           text, offer);
+           word, offer);
   return !offer.ids.empty();
 }

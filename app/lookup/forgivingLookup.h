@@ -13,20 +13,20 @@
 // text's ("sogut": soğutucu). 0 when a headword begins with the text, or none does even so.
 int unmarkedLanding(const char* typed, int anchorId);
 
-// The headwords a whole word handed over (trimmed) leads to when it is no headword of the current
-// table, best first.
+// The headwords a whole word handed over leads to when it is no headword of the current table,
+// best first. The words below come trimmed of blanks.
 struct WordOffer {
   OfferKind kind;
   std::vector<int> ids;            // each headword's first row
   std::vector<std::string> names;  // as those rows store them
 };
 
-// Whether word (trimmed) is a headword of the current table.
-bool isHeadwordOfDirection(const char* word);
+// Whether word is a headword of the current table.
+bool isHeadwordOfDirection(const std::string& word);
 // The headwords equal to word without their marks ("aci": acı and açı); false when there are
 // none. Asked first for a word that is no headword, before its stems: a text that differs from
 // a headword only by marks is that headword, whatever Hunspell reads in it ("isi": ısı, not is).
-bool findUnmarkedHeadwords(const char* word, WordOffer& offer);
+bool findUnmarkedHeadwords(const std::string& word, WordOffer& offer);
 // The suggestions for a word that is no headword, no inflected form and no headword without its
 // marks: up to five, best first; false when there are none.
-bool findSuggestions(const char* word, WordOffer& offer);
+bool findSuggestions(const std::string& word, WordOffer& offer);

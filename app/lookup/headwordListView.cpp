@@ -100,12 +100,14 @@ void lookUpText(const char* text) {
 }
 
 void lookUpWord(const char* text) {
-  if (isHeadwordOfDirection(text)) {
+  std::string word = text;
+  trimBlanks(word);
+  if (isHeadwordOfDirection(word)) {
     lookUpText(text);
     return;
   }
   static WordOffer offer;
-  if (findUnmarkedHeadwords(text, offer) && offer.ids.size() == 1) {
+  if (findUnmarkedHeadwords(word, offer) && offer.ids.size() == 1) {
     lookUpText(offer.names[0].c_str());
     return;
   }
@@ -115,7 +117,7 @@ void lookUpWord(const char* text) {
       lookUpText(headword.c_str());
       return;
     }
-    if (!findSuggestions(text, offer)) {
+    if (!findSuggestions(word, offer)) {
       lookUpText(text);  // nothing near it: the list lands as on typing
       return;
     }

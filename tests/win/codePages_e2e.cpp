@@ -83,14 +83,7 @@ class AnyCodePage : public testing::Test {
     bringToFront(probe());
   }
 
-  // A direction and an empty search box, the keyboard in it.
-  void startOver(bool english) {
-    SendMessageW(english ? probe().en2trButton : probe().tr2enButton, BM_CLICK, 0, 0);
-    SendMessageW(probe().searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
-    SetFocus(nullptr);
-    bringToFront(probe());
-    SendMessageW(probe().searchBox, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
-  }
+  void startOver(bool english) { ::startOver(probe(), english); }
 
   // Types text and waits until the list lands on headword and the display shows its entry.
   void typeAndLand(const std::string& text, const std::string& headword) {

@@ -42,13 +42,7 @@ class ForgivingSearch : public testing::Test {
     ASSERT_TRUE(IsWindow(probe.main)) << "lugatix.exe is no longer running";
   }
 
-  // A direction, an empty search box and the keyboard in it.
-  void startOver(bool english) {
-    SendMessageW(english ? probe.en2trButton : probe.tr2enButton, BM_CLICK, 0, 0);
-    SendMessageW(probe.searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
-    SetFocus(nullptr);
-    bringToFront(probe);
-  }
+  void startOver(bool english) { ::startOver(probe, english); }
 
   // Whether the list's selected row and the display both show headword.
   bool landedOn(const std::string& headword) {

@@ -79,13 +79,7 @@ class HeadwordGroupsTest : public testing::Test {
     Sleep(GetDoubleClickTime() + 100);
   }
 
-  // A direction, an empty search box and the keyboard in it.
-  void startOver(bool english) {
-    SendMessageW(english ? probe.en2trButton : probe.tr2enButton, BM_CLICK, 0, 0);
-    SendMessageW(probe.searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
-    SetFocus(nullptr);
-    bringToFront(probe);
-  }
+  void startOver(bool english) { ::startOver(probe, english); }
 
   // Types text and waits for the search box to hold boxText (the keys handled: the box answers
   // between two messages only) and the display to show headword.

@@ -57,14 +57,7 @@ class InflectedWord : public testing::Test {
     ASSERT_TRUE(IsWindow(program.probe.main)) << "lugatix.exe is no longer running";
   }
 
-  // A direction and an empty search box, the keyboard in it.
-  void startOver(bool english) {
-    SendMessageW(english ? probe().en2trButton : probe().tr2enButton, BM_CLICK, 0, 0);
-    SendMessageW(probe().searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
-    SetFocus(nullptr);
-    bringToFront(probe());
-    SendMessageW(probe().searchBox, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
-  }
+  void startOver(bool english) { ::startOver(probe(), english); }
 
   static const MainWindowProbe& probe() { return program.probe; }
 

@@ -141,6 +141,14 @@ bool displayStartsWith(const MainWindowProbe& probe, const std::string& text) {
   return displayText(probe).compare(0, text.size(), text) == 0;
 }
 
+void startOver(const MainWindowProbe& probe, bool english) {
+  SendMessageW(english ? probe.en2trButton : probe.tr2enButton, BM_CLICK, 0, 0);
+  SendMessageW(probe.searchBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  SetFocus(nullptr);
+  bringToFront(probe);
+  SendMessageW(probe.searchBox, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
 bool clickDisplayText(const MainWindowProbe& probe, const std::string& text) {
   std::string shown = controlText(probe.display);
   size_t at = shown.find(text);

@@ -30,6 +30,9 @@ std::string controlText(HWND control);
 // The entry display's text without the small empty paragraph that opens every entry.
 std::string displayText(const MainWindowProbe& probe);
 bool displayStartsWith(const MainWindowProbe& probe, const std::string& text);
+// A direction (English to Turkish or back), an empty search box and the keyboard in it, the
+// window in front: where a test of typing starts.
+void startOver(const MainWindowProbe& probe, bool english);
 // Clicks the first place the entry display shows text (of two letters or more); false when it
 // shows no such text.
 bool clickDisplayText(const MainWindowProbe& probe, const std::string& text);
