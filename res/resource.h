@@ -56,6 +56,10 @@
 #define IDB_FRAME_DARK             156
 #define IDB_BUTCLOSEHL_DARK        157
 #define IDB_BUTMINIMIZEHL_DARK     158
+// The skin at 125, 150, 175 and 200 % (s = 1 to 4), light (d = 0) and dark (d = 1): part p is
+// IDB_SKIN_SCALED + 100 * s + 20 * d + p, with p 0 en2tr, 1 en2tr_off, 2 tr2en, 3 tr2en_off,
+// 4 paste, 5 search, 6 frame, 7 butclosehl, 8 butminimizehl, 9 zoom11, 10 zoomall (light only).
+#define IDB_SKIN_SCALED            2000
 
 // Dialogs and their controls
 #define IDD_ABOUT                  108

@@ -7,7 +7,11 @@ Usage: check_art.py OUTDIR
 
   BMP: BITMAPFILEHEADER + BITMAPINFOHEADER (40 bytes), 8 bits per pixel, BI_RGB (uncompressed),
        bottom-up (positive height), a palette of at most 256 entries, pixel data where the
-       header says, file size consistent, under 200 KB.
+       header says, file size consistent, under 200 KB (more for the scaled skin, in proportion
+       to its area).
+  The scaled skin: each part at 125, 150, 175 and 200 %, its size the 100 % size scaled as the
+       program scales lengths, its button faces on the face colour of its scheme, every file
+       listed in skin_scaled.rc under its id.
   ICO: one 32 x 32 image, 16 colours, 4 bpp, XOR bits + AND mask.
   CUR: one 32 x 32 monochrome image, 1 bpp, XOR + AND masks, the expected hot spot.
 """
@@ -33,9 +37,39 @@ BITMAPS = {
 BITMAPS.update({name[:-4] + "_dark.bmp": BITMAPS[name] for name in (
     "frame.bmp", "butminimizehl.bmp", "butclosehl.bmp", "en2tr.bmp", "en2tr_off.bmp", "tr2en.bmp",
     "tr2en_off.bmp", "search.bmp", "paste.bmp")})
+# The scaled skin, in the order of its resource ids.
+SCALES = (125, 150, 175, 200)
+SCALED_PARTS = ["en2tr", "en2tr_off", "tr2en", "tr2en_off", "paste", "search", "frame", "butclosehl",
+                "butminimizehl", "zoom11", "zoomall"]
+LIGHT_ONLY = ("zoom11", "zoomall")
+IDB_SKIN_SCALED = 2000
+FACES = ("en2tr", "tr2en", "search", "paste")   # their top right pixel is the button face
 ICONS = {"lugatix.ico": (32, 32)}
 CURSORS = {"hand.cur": (11, 6), "grab.cur": (16, 14)}
 MAX_BMP = 200 * 1024
+LIMITS = {}                  # file -> the most bytes it may have, where not MAX_BMP
+
+
+def scaled_length(units, pct):
+    """units at pct, rounded half up as the program's MulDiv(units, dpi, 96) rounds."""
+    return (2 * units * pct + 100) // 200
+
+
+def scaled_skin():
+    """{file: (part, pct, dark, resource id)} of the scaled skin; fills in its sizes and limits."""
+    files = {}
+    for s, pct in enumerate(SCALES, 1):
+        for d, suffix in enumerate(("", "_dark")):
+            for p, part in enumerate(SCALED_PARTS):
+                if suffix and part in LIGHT_ONLY:
+                    continue
+                name = "%s%s_%d.bmp" % (part, suffix, pct)
+                w, h = BITMAPS[part + ".bmp"]
+                size = (scaled_length(w, pct), scaled_length(h, pct))
+                files[name] = (part, pct, bool(d), IDB_SKIN_SCALED + 100 * s + 20 * d + p)
+                BITMAPS[name] = size
+                LIMITS[name] = MAX_BMP * size[0] * size[1] // (w * h)
+    return files
 
 problems = []
 
@@ -46,8 +80,9 @@ def bad(name, why):
 
 def check_bmp(path, name, size):
     data = open(path, "rb").read()
-    if len(data) > MAX_BMP:
-        bad(name, "%d bytes, more than %d" % (len(data), MAX_BMP))
+    limit = LIMITS.get(name, MAX_BMP)
+    if len(data) > limit:
+        bad(name, "%d bytes, more than %d" % (len(data), limit))
     if len(data) < 54 or data[:2] != b"BM":
         return bad(name, "not a BMP (no BM signature)")
     file_size, _, _, offset = struct.unpack("<IHHI", data[2:14])
@@ -128,6 +163,41 @@ def check_cur(path, name, hotspot):
         bad(name, "the hot spot is on a transparent pixel")
 
 
+def top_right_colour(path):
+    """The colour of a well-formed 8 bpp bottom-up BMP's top right pixel, as (r, g, b)."""
+    data = open(path, "rb").read()
+    offset = struct.unpack("<I", data[10:14])[0]
+    w, h = struct.unpack("<ii", data[18:26])
+    stride = (w + 3) & ~3
+    i = data[offset + (h - 1) * stride + w - 1]
+    b, g, r = data[54 + 4 * i:54 + 4 * i + 3]
+    return (r, g, b)
+
+
+def check_scaled_skin(out, files, palettes):
+    """skin_scaled.rc names every scaled file under its id, and the scaled faces stand on their
+    scheme's face colour: a scale drawn with the other scheme's palette would not."""
+    path = os.path.join(out, "skin_scaled.rc")
+    if not os.path.isfile(path):
+        return bad("skin_scaled.rc", "missing")
+    listed = [line.split() for line in open(path) if line.strip() and not line.startswith("//")]
+    want = [[str(ident), "BITMAP", '"%s"' % name] for name, (_, _, _, ident) in files.items()]
+    if listed != want:
+        missing = [w for w in want if w not in listed]
+        extra = [w for w in listed if w not in want]
+        bad("skin_scaled.rc", "not the scaled skin in id order; missing %r, unexpected %r"
+            % ([" ".join(w) for w in missing][:4], [" ".join(w) for w in extra][:4]))
+    for name, (part, pct, dark, _) in files.items():
+        # only the well-formed files: the others are reported already
+        if part not in FACES or any(p.startswith(name + ":") for p in problems):
+            continue
+        scheme = "dark" if dark else "light"
+        face = tuple(palettes[scheme]["FACE"])
+        got = top_right_colour(os.path.join(out, name))
+        if got != face:
+            bad(name, "stands on %r, not on the %s face colour %r" % (got, scheme, face))
+
+
 def luminance(colour):
     """WCAG 2 relative luminance of an sRGB colour."""
     def linear(v):
@@ -142,11 +212,16 @@ def contrast(a, b):
     return (lb + 0.05) / (la + 0.05)
 
 
-def check_dark_words():
-    """The dark skin's words meet WCAG AA (4.5:1) on every stop of their ground; the light
-    skin's figures are printed beside them."""
+def skin_palettes():
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import make_art
+    return make_art, {"light": vars(make_art), "dark": dict(vars(make_art), **make_art.DARK_PALETTE)}
+
+
+def check_dark_words(make_art):
+    """The dark skin's words meet WCAG AA (4.5:1) on every stop of their ground; the light
+    skin's figures are printed beside them. The colours are the same at every scale (the scaled
+    faces are checked to stand on them)."""
     for word, ink, ground in make_art.SKIN_WORDS:
         for scheme, palette in (("light", vars(make_art)), ("dark", make_art.DARK_PALETTE)):
             stops = palette[ground]
@@ -161,6 +236,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit("usage: check_art.py OUTDIR")
     out = sys.argv[1]
+    scaled = scaled_skin()
     checks = ([(n, check_bmp, s) for n, s in BITMAPS.items()] + [(n, check_ico, s) for n, s in ICONS.items()]
               + [(n, check_cur, s) for n, s in CURSORS.items()])
     for name, check, arg in checks:
@@ -169,7 +245,9 @@ def main():
             bad(name, "missing")
             continue
         check(path, name, arg)
-    check_dark_words()
+    make_art, palettes = skin_palettes()
+    check_scaled_skin(out, scaled, palettes)
+    check_dark_words(make_art)
     if problems:
         for p in problems:
             print("check_art: " + p, file=sys.stderr)

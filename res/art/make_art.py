@@ -13,10 +13,16 @@ this module, not by ImageMagick, because its BMP writer silently drops to 1 or 4
 The output is deterministic: no timestamps, no randomness, fixed fonts.
 
 One function per asset (see "Assets" below); colours live in the palette section at the top.
+
+The skin is also drawn at 125, 150, 175 and 200 % for the larger DPIs: the drawing code keeps its
+numbers in units of the 100 % skin and the canvas maps them to pixels at the scale (PCT), as the
+program maps them; text is rendered at the larger size and shapes sampled at the finer pixels,
+so nothing is a bitmap enlarged.
 """
 
 import itertools
 import math
+import multiprocessing
 import os
 import struct
 import subprocess
@@ -164,29 +170,58 @@ def ramp(stops, t):
     return stops[-1][1]
 
 
+# The scale the skin is drawn at, in percent of the 96-dpi skin. Like the palette, scaled_skin()
+# sets it while one scale is drawn; the drawing code keeps its numbers in units of the 100 % skin.
+PCT = 100
+
+
+def scaled_length(units, pct):
+    """A length in skin units as pixels at pct, rounded as the program's MulDiv(units, dpi, 96)."""
+    if isinstance(units, int):
+        return (2 * units * pct + 100) // 200
+    return math.floor(units * pct / 100.0 + 0.5)
+
+
 class Canvas:
+    """w and h are in skin units; pw and ph in pixels at the scale the canvas was made at (the
+    global PCT then). The drawing methods take units and cover each unit's pixel span; get,
+    scaled and the writers work on pixels."""
+
     def __init__(self, w, h, fill=(0, 0, 0), transparent=False):
+        self.pct = PCT
+        self.k = PCT / 100.0
         self.w, self.h = w, h
-        self.px = [tuple(map(float, fill))] * (w * h)
+        self.pw, self.ph = scaled_length(w, PCT), scaled_length(h, PCT)
+        self.px = [tuple(map(float, fill))] * (self.pw * self.ph)
         self.integral = False     # True when px holds the int tuples read from a stored file
         # Only the icon needs an alpha channel (its silhouette becomes the AND mask).
-        self.alpha = [0.0] * (w * h) if transparent else None
+        self.alpha = [0.0] * (self.pw * self.ph) if transparent else None
+
+    def at(self, u):
+        """The pixel where the unit coordinate u begins."""
+        return u if self.pct == 100 and isinstance(u, int) else scaled_length(u, self.pct)
+
+    def unit_of(self, p):
+        """The unit coordinate of pixel p's centre, shifted so that at 100 % it is p itself."""
+        return p if self.pct == 100 else (p + 0.5) / self.k - 0.5
 
     def get(self, x, y):
-        return self.px[y * self.w + x]
+        return self.px[y * self.pw + x]
 
     def put(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y * self.w + x] = tuple(map(float, c))
+        if self.pct != 100:
+            self.rect(x, y, x + 1, y + 1, c)
+        elif 0 <= x < self.pw and 0 <= y < self.ph:
+            self.px[y * self.pw + x] = tuple(map(float, c))
             if self.alpha is not None:
-                self.alpha[y * self.w + x] = 1.0
+                self.alpha[y * self.pw + x] = 1.0
 
-    def blend(self, x, y, c, k):
+    def blend_px(self, x, y, c, k):
         """Paints colour c over pixel (x, y) with coverage k (0..1)."""
-        if k <= 0.0 or not (0 <= x < self.w and 0 <= y < self.h):
+        if k <= 0.0 or not (0 <= x < self.pw and 0 <= y < self.ph):
             return
         k = min(k, 1.0)
-        i = y * self.w + x
+        i = y * self.pw + x
         o = self.px[i]
         if self.alpha is None:
             self.px[i] = (o[0] + (c[0] - o[0]) * k, o[1] + (c[1] - o[1]) * k, o[2] + (c[2] - o[2]) * k)
@@ -198,78 +233,108 @@ class Canvas:
             self.px[i] = tuple((c[j] * k + o[j] * w0) / a for j in range(3))
         self.alpha[i] = a
 
-    def rect(self, x0, y0, x1, y1, c):
-        x0, x1 = max(x0, 0), min(x1, self.w)
+    def blend_span(self, x0, y0, x1, y1, c, k):
+        """Blends c with coverage k over the pixels of the units [x0, x1) x [y0, y1)."""
+        for y in range(self.at(y0), self.at(y1)):
+            for x in range(self.at(x0), self.at(x1)):
+                self.blend_px(x, y, c, k)
+
+    def blend(self, x, y, c, k):
+        """Paints colour c over unit (x, y) with coverage k (0..1)."""
+        if self.pct == 100:
+            self.blend_px(x, y, c, k)
+        else:
+            self.blend_span(x, y, x + 1, y + 1, c, k)
+
+    def rect_px(self, x0, y0, x1, y1, c):
+        x0, x1 = max(x0, 0), min(x1, self.pw)
         c = tuple(map(float, c))
-        for y in range(max(y0, 0), min(y1, self.h)):
+        for y in range(max(y0, 0), min(y1, self.ph)):
             if x1 > x0:
-                self.px[y * self.w + x0:y * self.w + x1] = [c] * (x1 - x0)
+                self.px[y * self.pw + x0:y * self.pw + x1] = [c] * (x1 - x0)
                 if self.alpha is not None:
-                    self.alpha[y * self.w + x0:y * self.w + x1] = [1.0] * (x1 - x0)
+                    self.alpha[y * self.pw + x0:y * self.pw + x1] = [1.0] * (x1 - x0)
+
+    def rect(self, x0, y0, x1, y1, c):
+        self.rect_px(self.at(x0), self.at(y0), self.at(x1), self.at(y1), c)
 
     def hline(self, y, x0, x1, c, k=1.0):
         """A horizontal line from x0 to x1 inclusive."""
-        for x in range(x0, x1 + 1):
-            self.blend(x, y, c, k)
+        self.blend_span(x0, y, x1 + 1, y + 1, c, k)
 
     def vline(self, x, y0, y1, c, k=1.0):
         """A vertical line from y0 to y1 inclusive."""
-        for y in range(y0, y1 + 1):
-            self.blend(x, y, c, k)
+        self.blend_span(x, y0, x + 1, y1 + 1, c, k)
 
     def vgradient(self, x0, y0, x1, y1, stops):
+        # row by row in pixels, so that a scaled gradient stays as smooth as at 100 %
         n = max(y1 - y0 - 1, 1)
-        for y in range(y0, y1):
-            self.rect(x0, y, x1, y + 1, ramp(stops, (y - y0) / n))
+        px0, px1 = self.at(x0), self.at(x1)
+        for y in range(self.at(y0), self.at(y1)):
+            self.rect_px(px0, y, px1, y + 1, ramp(stops, (self.unit_of(y) - y0) / n))
 
     def fill(self, shape, colour, ss=4, opacity=1.0):
-        """Fills a shape, antialiased by ss x ss supersampling. colour is a colour or a function
-        (x, y) -> colour of the pixel coordinates, for gradients inside a shape."""
+        """Fills a shape, antialiased by ss x ss supersampling at the canvas's pixels. colour is
+        a colour or a function (x, y) -> colour of the unit coordinates, for gradients inside a
+        shape."""
+        k = self.k
         bx0, by0, bx1, by1 = shape.bbox
         inside = shape.inside
         offs = [(i + 0.5) / ss for i in range(ss)]
         n = ss * ss
-        for y in range(max(int(by0) - 1, 0), min(int(by1) + 2, self.h)):
-            for x in range(max(int(bx0) - 1, 0), min(int(bx1) + 2, self.w)):
+        for y in range(max(int(by0 * k) - 1, 0), min(int(by1 * k) + 2, self.ph)):
+            for x in range(max(int(bx0 * k) - 1, 0), min(int(bx1 * k) + 2, self.pw)):
                 hits = 0
                 for oy in offs:
                     for ox in offs:
-                        if inside(x + ox, y + oy):
+                        if inside((x + ox) / k, (y + oy) / k):
                             hits += 1
                 if hits:
-                    c = colour(x, y) if callable(colour) else colour
-                    self.blend(x, y, c, opacity * hits / n)
+                    c = colour(self.unit_of(x), self.unit_of(y)) if callable(colour) else colour
+                    self.blend_px(x, y, c, opacity * hits / n)
 
     def paste(self, other, x0, y0):
-        if other.alpha is None and self.alpha is None and x0 >= 0 and x0 + other.w <= self.w:
-            for y in range(max(0, -y0), min(other.h, self.h - y0)):
-                at = (y0 + y) * self.w + x0
-                self.px[at:at + other.w] = other.px[y * other.w:(y + 1) * other.w]
+        """Puts other's pixels with their top left corner at unit (x0, y0)."""
+        x0, y0 = self.at(x0), self.at(y0)
+        if other.alpha is None and self.alpha is None and x0 >= 0 and x0 + other.pw <= self.pw:
+            for y in range(max(0, -y0), min(other.ph, self.ph - y0)):
+                at = (y0 + y) * self.pw + x0
+                self.px[at:at + other.pw] = other.px[y * other.pw:(y + 1) * other.pw]
             return
-        for y in range(other.h):
-            for x in range(other.w):
+        for y in range(other.ph):
+            for x in range(other.pw):
                 if other.alpha is None:
-                    self.put(x0 + x, y0 + y, other.get(x, y))
+                    self.rect_px(x0 + x, y0 + y, x0 + x + 1, y0 + y + 1, other.get(x, y))
                 else:
-                    self.blend(x0 + x, y0 + y, other.get(x, y), other.alpha[y * other.w + x])
+                    self.blend_px(x0 + x, y0 + y, other.get(x, y), other.alpha[y * other.pw + x])
 
     def crop(self, x0, y0, x1, y1):
-        out = Canvas(x1 - x0, y1 - y0)
-        out.px = [p for y in range(y0, y1) for p in self.px[y * self.w + x0:y * self.w + x1]]
+        """The units [x0, x1) x [y0, y1): the pixels from where x0 and y0 begin, as many as the
+        scaled width and height, as the program blits a bitmap of that size there."""
+        out = Canvas.__new__(Canvas)
+        out.__dict__.update(self.__dict__)
+        out.w, out.h = x1 - x0, y1 - y0
+        out.pw, out.ph = scaled_length(out.w, self.pct), scaled_length(out.h, self.pct)
+        px0, py0 = self.at(x0), self.at(y0)
+        out.px = [p for y in range(py0, py0 + out.ph)
+                  for p in self.px[y * self.pw + px0:y * self.pw + px0 + out.pw]]
+        out.integral, out.alpha = False, None
         return out
 
     def copy(self):
-        out = Canvas(self.w, self.h)
+        out = Canvas.__new__(Canvas)
+        out.__dict__.update(self.__dict__)
         out.px = list(self.px)
+        out.integral = False      # drawing on it puts floats among the ints
         out.alpha = None if self.alpha is None else list(self.alpha)
         return out
 
     def scaled(self, k):
         """Nearest-neighbour enlargement, for previews."""
-        out = Canvas(self.w * k, self.h * k)
-        for y in range(out.h):
-            for x in range(out.w):
-                out.px[y * out.w + x] = self.px[(y // k) * self.w + x // k]
+        out = Canvas(self.pw * k, self.ph * k)
+        for y in range(out.ph):
+            for x in range(out.pw):
+                out.px[y * out.pw + x] = self.px[(y // k) * self.pw + x // k]
         out.integral = self.integral
         return out
 
@@ -356,24 +421,33 @@ def vgrad_in(stops, y0, y1):
 # ----------------------------------------------------------------------------------------------
 
 class Text:
-    """The ink of a rendered string: coverage rows, trimmed to the ink's columns and rows,
-    with the baseline's row within them."""
+    """The ink of a rendered string: coverage rows, trimmed to the ink's columns and rows, with
+    the baseline's row within them (pw, ph, pbaseline: pixels at the scale it was rendered at).
+    w, h and baseline are the same in skin units, for the layout code."""
 
-    def __init__(self, w, h, cov, baseline):
-        self.w, self.h, self.cov, self.baseline = w, h, cov, baseline
+    def __init__(self, pw, ph, cov, pbaseline, pct):
+        self.pw, self.ph, self.cov, self.pbaseline = pw, ph, cov, pbaseline
+        if pct == 100:
+            self.w, self.h, self.baseline = pw, ph, pbaseline
+        else:
+            self.w, self.h, self.baseline = (v * 100.0 / pct for v in (pw, ph, pbaseline))
 
 
 _text_cache = {}
 
 
 def text(s, font=SANS, size=11, spacing=0.0):
-    key = (s, font, size, spacing)
+    """s rendered at size px of the 100 % skin, scaled to the current PCT: the font itself at
+    the larger size, hinted for it, never a bitmap enlarged."""
+    key = (s, font, size, spacing, PCT)
     if key in _text_cache:
         return _text_cache[key]
+    if PCT != 100:
+        size, spacing = size * PCT / 100.0, spacing * PCT / 100.0
     # "%" and a leading "@" mean something to -annotate; none of our strings needs them.
     assert "%" not in s and not s.startswith("@") and "\\" not in s, s
     w = int(len(s) * (size + spacing + 2)) + 16
-    h = size * 2 + 8
+    h = int(size * 2) + 8
     base = int(size * 1.4) + 2
     cmd = [CONVERT, "-size", "%dx%d" % (w, h), "xc:black", "-font", font, "-pointsize", str(size),
            "-kerning", str(spacing), "-fill", "white", "-annotate", "+4+%d" % base, s,
@@ -385,18 +459,18 @@ def text(s, font=SANS, size=11, spacing=0.0):
     rows = [y for y in range(h) if any(data[y * w: y * w + w])]
     x0, x1, y0, y1 = cols[0], cols[-1] + 1, rows[0], rows[-1] + 1
     cov = [[data[y * w + x] / 255.0 for x in range(x0, x1)] for y in range(y0, y1)]
-    t = Text(x1 - x0, y1 - y0, cov, base - y0)
+    t = Text(x1 - x0, y1 - y0, cov, base - y0, PCT)
     _text_cache[key] = t
     return t
 
 
 def draw_text(c, t, x, baseline, colour, opacity=1.0):
-    """Draws the ink of t with its left edge at x and its baseline on row baseline."""
-    top = baseline - t.baseline
+    """Draws the ink of t with its left edge at unit x and its baseline on unit row baseline."""
+    left, top = c.at(x), c.at(baseline) - t.pbaseline
     for j, row in enumerate(t.cov):
         for i, k in enumerate(row):
             if k:
-                c.blend(x + i, top + j, colour, k * opacity)
+                c.blend_px(left + i, top + j, colour, k * opacity)
 
 
 def draw_text_shadowed(c, t, x, baseline, colour, shadow, opacity=0.55):
@@ -404,9 +478,14 @@ def draw_text_shadowed(c, t, x, baseline, colour, shadow, opacity=0.55):
     draw_text(c, t, x, baseline, colour)
 
 
+def half(n):
+    """Half a length in units: whole units at 100 %; scaled, draw_text rounds to the pixel."""
+    return n // 2 if isinstance(n, int) else n / 2.0
+
+
 def centred(t, x0, x1):
     """The left edge that centres t's ink between x0 and x1 (exclusive)."""
-    return x0 + (x1 - x0 - t.w) // 2
+    return x0 + half(x1 - x0 - t.w)
 
 
 # ----------------------------------------------------------------------------------------------
@@ -502,6 +581,10 @@ SMALL_EMBLEM_COLOURS = {
 
 
 def draw_small_emblem(c, x0, y0):
+    if c.pct != 100:
+        # scaled, the pixels would be uneven blocks; the 32 x 32 design has pixels to spare
+        draw_book(c, x0, y0, 0.5)
+        return
     for y, row in enumerate(SMALL_EMBLEM):
         for x, ch in enumerate(row):
             if ch != ".":
@@ -560,6 +643,10 @@ def draw_caption_button(c, x0, y0, kind, hot):
     c.hline(y0 + 1, x0 + 2, x0 + n - 3, (255, 255, 255), 0.45)
     if kind == "minimize":
         c.rect(x0 + 3, y0 + 7, x0 + 8, y0 + 9, glyph)
+    elif c.pct != 100:
+        # scaled, the pixel cross would be uneven blocks; there are pixels enough for strokes
+        for ax, ay, bx, by in ((3.8, 3.8, 7.2, 7.2), (7.2, 3.8, 3.8, 7.2)):
+            c.fill(capsule(x0 + ax, y0 + ay, x0 + bx, y0 + by, 1.6), glyph)
     else:
         # a bold 5 x 5 cross, pixel by pixel: antialiased diagonals blur at this size
         for dy, row in enumerate(("XX.XX", ".XXX.", "..X..", ".XXX.", "XX.XX")):
@@ -571,19 +658,26 @@ def draw_caption_button(c, x0, y0, kind, hot):
 def draw_window_edge(c):
     """The 1 px outline along the cut-corner polygon of the window region, with a bevel line
     inside it. Pixels outside the polygon get the outline colour, so that whichever way the
-    region rounds its diagonal edges, the visible edge is dark."""
-    w, h = c.w, c.h
+    region rounds its diagonal edges, the visible edge is dark. Works on pixels: the outline and
+    the bevel are each one unit's pixels thick, the cut is the scaled cut."""
+    w, h = c.pw, c.ph
+    outline, bevel = c.at(1), c.at(2)
+    cut, cut_bevel = c.at(CUT + 1), c.at(CUT + 2)       # diagonal distances below which
     for y in range(h):
-        for x in range(w):
+        # away from the top and bottom only the side bands can change
+        near = min(y, h - 1 - y) < cut_bevel
+        xs = range(w) if near else itertools.chain(range(cut_bevel), range(w - cut_bevel, w))
+        for x in xs:
             # distance in steps from each corner along the diagonal
             d = min(x + y, (w - 1 - x) + y, x + (h - 1 - y), (w - 1 - x) + (h - 1 - y))
             edge = min(x, y, w - 1 - x, h - 1 - y)
-            if d <= CUT or edge == 0:
-                c.put(x, y, OUTLINE)
-            elif d == CUT + 1 or edge == 1:
+            if d < cut or edge < outline:
+                c.rect_px(x, y, x + 1, y + 1, OUTLINE)
+            elif d < cut_bevel or edge < bevel:
                 # light on the top and left, shadow on the bottom and right
-                lit = (y == 1 or x == 1 or (x + y == CUT + 1)) and not (h - 1 - y <= 1 or w - 1 - x <= 1)
-                c.put(x, y, EDGE_LIGHT if lit else EDGE_SHADOW)
+                lit = ((y < bevel or x < bevel or x + y < cut_bevel)
+                       and not (h - 1 - y < bevel or w - 1 - x < bevel))
+                c.rect_px(x, y, x + 1, y + 1, EDGE_LIGHT if lit else EDGE_SHADOW)
 
 
 def draw_title_bar(c):
@@ -629,7 +723,7 @@ def draw_link_tab(c):
     words = text("Tarvos Teknik Kitaplar", SANS_BOLD, 10)
     arrow = text("»", SANS_BOLD, 13)
     total = words.w + 4 + arrow.w
-    x = l + (r - l - total) // 2
+    x = l + half(r - l - total)
     draw_text_shadowed(c, words, x, b - 5, TAB_TEXT, TEXT_SHADOW, 0.6)
     draw_text_shadowed(c, arrow, x + words.w + 4, b - 5, ACCENT, TEXT_SHADOW, 0.6)
 
@@ -663,7 +757,7 @@ def draw_banner_placeholder(c):
     name = text("Tarvos Yayıncılık", SANS_BOLD, 12)
     line = text("Teknik kitaplar, sözlükler ve eğitim setleri", SANS, 9)
     block = emblem + 8 + max(name.w, line.w)
-    x = l + (r - l - block) // 2
+    x = l + half(r - l - block)
     draw_emblem(c, x, t + 13, emblem)
     draw_text(c, name, x + emblem + 8, t + 23, BANNER_TEXT)
     draw_text(c, line, x + emblem + 8, t + 36, BANNER_SUBTEXT)
@@ -680,7 +774,7 @@ def draw_logo(c):
     sub = text("YAYINCILIK", SANS_BOLD, 7, spacing=0.8)
     tx = l + 5 + emblem + 6
     draw_text_shadowed(c, name, tx, t + 26, LOGO_TEXT, TEXT_SHADOW, 0.7)
-    draw_text(c, sub, tx + (name.w - sub.w) // 2, t + 36, LOGO_SUBTEXT)
+    draw_text(c, sub, tx + half(name.w - sub.w), t + 36, LOGO_SUBTEXT)
 
 
 def frame():
@@ -726,7 +820,7 @@ def magnifier_and_word(w, h, word, colour, baseline):
     top = (h - 13) // 2                   # the magnifier is about 13 px tall
     draw_magnifier(c, FACE_LENS_R + 0.6, top + FACE_LENS_R + 0.6, FACE_LENS_R, FACE_HANDLE)
     ink = text(word, *FACE_FONT)
-    x = FACE_LENS_W + (w - FACE_LENS_W - ink.w) // 2
+    x = centred(ink, FACE_LENS_W, w)
     draw_text(c, ink, x, baseline, colour)
     return c
 
@@ -772,6 +866,9 @@ def zoom11():
     c = Canvas(17, 16, FACE)
     draw_magnifier(c, 7.0, 7.0, 6.7, 6.2)
     ink = rgb("#13305F")
+    if c.pct != 100:
+        draw_one_to_one(c, ink)
+        return c
     # 1:1 = 2 + 1 + 1 + 1 + 2 = 7 px wide, 5 px tall, centred on the glass
     x0, y0 = 4, 5
     for dy in range(5):
@@ -782,6 +879,22 @@ def zoom11():
         if COLON[dy] == "X":
             c.put(x0 + 3, y0 + dy, ink)
     return c
+
+
+def draw_one_to_one(c, ink):
+    """The 1:1 of the zoom button drawn at a scale, in pixels: every stroke of one width, which
+    the 100 % pixels scaled would not give, centred where the 100 % one is (units 4 to 11, 5 to
+    10)."""
+    t, h = c.at(1), c.at(5)                        # stroke, height
+    gap = max(1, (c.at(7) - 5 * t) // 2)           # between the 1s and the colon
+    w = 5 * t + 2 * gap
+    x0, y0 = int(7.5 * c.k - w / 2.0 + 0.5), int(7.5 * c.k - h / 2.0 + 0.5)
+    for left in (x0, x0 + 3 * t + 2 * gap):        # a 1: its flag and its stem
+        c.rect_px(left, y0 + t, left + t, y0 + 2 * t, ink)
+        c.rect_px(left + t, y0, left + 2 * t, y0 + h, ink)
+    dot, colon = h // 5, x0 + 2 * t + gap
+    for top in (y0 + dot, y0 + h - dot - t):
+        c.rect_px(colon, top, colon + t, top + t, ink)
 
 
 def zoomall():
@@ -795,6 +908,12 @@ def zoomall():
     c.rect(6, 8, 11, 10, rgb("#5E9F3E"))
     c.put(9, 7, rgb("#F2B51D"))
     arrow = rgb("#1D4E9E")
+    if c.pct != 100:
+        # scaled, the pixel arrows would be uneven blocks: the same arrows as shapes
+        for sx, sy, ex, ey in ((1, 1, 0, 0), (-1, 1, 17, 0), (1, -1, 0, 16), (-1, -1, 17, 16)):
+            c.fill(polygon([(ex, ey), (ex + sx * 4.3, ey), (ex, ey + sy * 4.3)]), arrow)
+            c.fill(capsule(ex + sx * 2.5, ey + sy * 2.5, ex + sx * 4.4, ey + sy * 4.4, 1.5), arrow)
+        return c
     for sx, sy, ox, oy in ((1, 1, 0, 0), (-1, 1, 16, 0), (1, -1, 0, 15), (-1, -1, 16, 15)):
         for dy in range(4):                  # a solid head in the corner ...
             for dx in range(4 - dy):
@@ -895,7 +1014,7 @@ def quantize(pixels, w, h, colours):
 def write_bmp8(path, c):
     """A Windows BMP: BITMAPFILEHEADER + BITMAPINFOHEADER, 8 bpp, 256-entry palette, bottom-up,
     uncompressed. Returns the pixels as stored (after colour reduction)."""
-    w, h = c.w, c.h
+    w, h = c.pw, c.ph
     pixels = quantize(c.ints(), w, h, 256)
     palette = sorted(set(pixels))
     index = {p: i for i, p in enumerate(palette)}
@@ -918,7 +1037,7 @@ def write_ico16(path, c):
     """An .ico with one 32 x 32 image, 4 bpp (16 colours) with an AND mask. Palette entry 0 is
     black: transparent pixels are black in the colour bits and set in the mask, as Windows wants.
     Returns (pixels, opaque) as stored."""
-    w, h = c.w, c.h
+    w, h = c.pw, c.ph
     opaque = [a >= 0.5 for a in c.alpha]
     palette = ICON_PALETTE
 
@@ -968,12 +1087,12 @@ def write_cur(path, rows, hotspot):
 def write_png(path, c):
     """An RGB PNG of a canvas (no timestamps, so the previews are reproducible too)."""
     flat = bytes(itertools.chain.from_iterable(c.ints()))
-    stride = 3 * c.w
-    raw = b"".join(b"\0" + flat[y * stride:(y + 1) * stride] for y in range(c.h))
+    stride = 3 * c.pw
+    raw = b"".join(b"\0" + flat[y * stride:(y + 1) * stride] for y in range(c.ph))
 
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", c.w, c.h, 8, 2, 0, 0, 0))
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", c.pw, c.ph, 8, 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
     with open(path, "wb") as f:
         f.write(data)
@@ -994,13 +1113,13 @@ SHEET_BG = rgb("#ECECEC")
 DESKTOP = rgb("#3A6EA5")
 
 
-def frame_shaped(c, bg):
-    """The frame as the window region shows it: the cut corners replaced by bg."""
+def frame_shaped(c, bg, cut=CUT):
+    """The frame as the window region shows it: the cut corners (cut pixels) replaced by bg."""
     out = c.copy()
     w, h = c.w, c.h
-    for y in range(h):
-        for x in range(w):
-            if min(x + y, (w - 1 - x) + y, x + (h - 1 - y), (w - 1 - x) + (h - 1 - y)) < CUT:
+    for y in itertools.chain(range(cut), range(h - cut, h)):       # only the corners are cut
+        for x in itertools.chain(range(cut), range(w - cut, w)):
+            if min(x + y, (w - 1 - x) + y, x + (h - 1 - y), (w - 1 - x) + (h - 1 - y)) < cut:
                 out.put(x, y, bg)
     return out
 
@@ -1128,28 +1247,120 @@ def mark_hotspot(c, k, hx, hy):
     return c
 
 
+def scaled_sheet(stored):
+    """The contact sheet of the scaled skin: the frame at 150 % and 200 % in both schemes, the
+    ends of the title bar at every scale enlarged, and every other part at every scale."""
+    sheet = Sheet(12 + scaled_length(FRAME_W, 150) + 16 + scaled_length(FRAME_W, 200) + 12, 3400)
+    sheet.title("Zelvani 2006: the skin at the larger scales, as stored")
+    for dark in (False, True):
+        for pct in (150, 200):
+            name = scaled_name("frame", pct, dark)
+            sheet.add(name, frame_shaped(stored[name], SHEET_BG, scaled_length(CUT, pct)))
+        sheet.newline()
+    for pct in SCALES:
+        for dark in (False, True):
+            c = stored[scaled_name("frame", pct, dark)]
+            bar = scaled_length(23, pct)
+            left = c.crop(0, 0, scaled_length(200, pct), bar)
+            right = c.crop(scaled_length(370, pct), 0, c.w, bar)
+            label = "title bar at %d percent%s, 2x" % (pct, " (dark)" if dark else "")
+            sheet.add(label, left.scaled(2), gap=12)
+            sheet.add("", right.scaled(2))
+            sheet.newline()
+    for pct in SCALES:
+        for dark in (False, True):
+            for part in SCALED_PARTS:
+                if part != "frame" and not (dark and part in LIGHT_ONLY):
+                    name = scaled_name(part, pct, dark)
+                    sheet.add(name[:-4], outlined(stored[name]), gap=10)
+            sheet.newline()
+    sheet.newline(12)
+    return sheet.c.crop(0, 0, sheet.c.w, sheet.y)
+
+
 # ----------------------------------------------------------------------------------------------
 
 DARK_SKIN = ["frame", "butminimizehl", "butclosehl", "en2tr", "tr2en", "en2tr_off", "tr2en_off",
              "search", "paste"]
 
+# The skin drawn again at the scales of the larger DPIs, for both schemes except the zoom buttons,
+# as NAME_PCT.bmp and NAME_dark_PCT.bmp. The resource id of a file is
+# IDB_SKIN_SCALED + 100 * (index in SCALES + 1) + 20 * (1 if dark) + (index in SCALED_PARTS):
+# the program finds a part at a scale by arithmetic, and skin_scaled.rc lists them.
+SCALES = (125, 150, 175, 200)
+SCALED_PARTS = ["en2tr", "en2tr_off", "tr2en", "tr2en_off", "paste", "search", "frame", "butclosehl",
+                "butminimizehl", "zoom11", "zoomall"]
+LIGHT_ONLY = ("zoom11", "zoomall")
+IDB_SKIN_SCALED = 2000
+
+
+def skin(dark):
+    """The skin's bitmaps at the current PCT and palette, by name without .bmp; the zoom buttons
+    only in the light scheme."""
+    base = frame()
+    parts = {"frame": base,
+             "butminimizehl": caption_hot(base, MINIMIZE_AT, "minimize"),
+             "butclosehl": caption_hot(base, CLOSE_AT, "close"),
+             "en2tr": en2tr(), "tr2en": tr2en(), "search": search(), "paste": paste()}
+    if not dark:
+        parts["zoom11"], parts["zoomall"] = zoom11(), zoomall()
+    parts["en2tr_off"] = inactive(parts["en2tr"])
+    parts["tr2en_off"] = inactive(parts["tr2en"])
+    return parts
+
+
+def skin_at(pct, dark):
+    """skin() at pct in the scheme; the scale and the palette are put back after, so whatever is
+    drawn later is light and at 100 %."""
+    global PCT
+    saved = {k: globals()[k] for k in DARK_PALETTE}, PCT
+    if dark:
+        globals().update(DARK_PALETTE)
+    PCT = pct
+    try:
+        return skin(dark)
+    finally:
+        globals().update(saved[0])
+        PCT = saved[1]
+
 
 def dark_skin():
-    """The skin's bitmaps drawn again with DARK_PALETTE, as NAME_dark.bmp; the palette is put back
-    after, so whatever is drawn later stays light."""
-    light = {k: globals()[k] for k in DARK_PALETTE}
-    globals().update(DARK_PALETTE)
-    try:
-        base = frame()
-        faces = {"frame": base,
-                 "butminimizehl": caption_hot(base, MINIMIZE_AT, "minimize"),
-                 "butclosehl": caption_hot(base, CLOSE_AT, "close"),
-                 "en2tr": en2tr(), "tr2en": tr2en(), "search": search(), "paste": paste()}
-        faces["en2tr_off"] = inactive(faces["en2tr"])
-        faces["tr2en_off"] = inactive(faces["tr2en"])
-    finally:
-        globals().update(light)
+    """The skin's bitmaps drawn again with DARK_PALETTE, as NAME_dark.bmp."""
+    faces = skin_at(100, True)
     return {name + "_dark.bmp": faces[name] for name in DARK_SKIN}
+
+
+def scaled_name(part, pct, dark):
+    return "%s%s_%d.bmp" % (part, "_dark" if dark else "", pct)
+
+
+def scaled_jobs():
+    """(pct, dark) of every scaled skin, the largest first so that two workers end together."""
+    return [(pct, dark) for pct in reversed(SCALES) for dark in (False, True)]
+
+
+def write_scaled_skin(job):
+    """Draws and writes one scale of one scheme; returns {file: (width, height, stored pixels)}
+    for the previews."""
+    out, pct, dark = job
+    stored = {}
+    for part, c in skin_at(pct, dark).items():
+        name = scaled_name(part, pct, dark)
+        stored[name] = (c.pw, c.ph, write_bmp8(os.path.join(out, name), c))
+    return stored
+
+
+def write_scaled_rc(path):
+    """skin_scaled.rc: one BITMAP resource for each scaled file, by the id arithmetic above."""
+    lines = ["// Made by res/art/make_art.py: the skin at the larger scales (see IDB_SKIN_SCALED).\n"]
+    for s, pct in enumerate(SCALES, 1):
+        for d, dark in enumerate((False, True)):
+            for p, part in enumerate(SCALED_PARTS):
+                if not (dark and part in LIGHT_ONLY):
+                    lines.append('%d BITMAP "%s"\n' % (IDB_SKIN_SCALED + 100 * s + 20 * d + p,
+                                                      scaled_name(part, pct, dark)))
+    with open(path, "w") as f:
+        f.write("".join(lines))
 
 
 def main():
@@ -1164,26 +1375,18 @@ def main():
         if not os.path.isfile(f):
             sys.exit("make_art: font %s is missing (apt-get install fonts-dejavu-core)" % f)
 
-    base = frame()
-    bitmaps = {
-        "frame.bmp": base,
-        "butminimizehl.bmp": caption_hot(base, MINIMIZE_AT, "minimize"),
-        "butclosehl.bmp": caption_hot(base, CLOSE_AT, "close"),
-        "en2tr.bmp": en2tr(),
-        "tr2en.bmp": tr2en(),
-        "search.bmp": search(),
-        "paste.bmp": paste(),
-        "zoom11.bmp": zoom11(),
-        "zoomall.bmp": zoomall(),
-    }
-    bitmaps["en2tr_off.bmp"] = inactive(bitmaps["en2tr.bmp"])
-    bitmaps["tr2en_off.bmp"] = inactive(bitmaps["tr2en.bmp"])
+    # The scaled skin is most of the work: two workers draw it while this process draws the rest.
+    workers = multiprocessing.get_context("fork").Pool(max(1, min(2, os.cpu_count() or 1)))
+    scaled = workers.map_async(write_scaled_skin, [(out,) + job for job in scaled_jobs()], chunksize=1)
+    workers.close()
+
+    bitmaps = {name + ".bmp": c for name, c in skin(False).items()}
     bitmaps.update(dark_skin())
 
     stored = {}
     for name, c in bitmaps.items():
         pixels = write_bmp8(os.path.join(out, name), c)
-        stored[name] = canvas_of(pixels, c.w, c.h)       # what the file holds, for the previews
+        stored[name] = canvas_of(pixels, c.pw, c.ph)     # what the file holds, for the previews
         stem = name[:-4]
         write_png(os.path.join(prev, stem + ".png"), stored[name])
         k = 2 if c.w > 100 else 8
@@ -1244,6 +1447,13 @@ def main():
                   mark_hotspot(cursor_canvas(rows, rgb("#C8C8C8")).scaled(4), 4, *hot))
     sheet.newline(12)
     write_png(os.path.join(prev, "sheet.png"), sheet.c.crop(0, 0, sheet.c.w, sheet.y))
+
+    scaled_stored = {}
+    for part in scaled.get():
+        scaled_stored.update((name, canvas_of(pixels, w, h)) for name, (w, h, pixels) in part.items())
+    workers.join()
+    write_scaled_rc(os.path.join(out, "skin_scaled.rc"))
+    write_png(os.path.join(prev, "sheet_scaled.png"), scaled_sheet(scaled_stored))
 
 
 if __name__ == "__main__":
