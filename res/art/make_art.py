@@ -282,13 +282,18 @@ class Canvas:
         inside = shape.inside
         offs = [(i + 0.5) / ss for i in range(ss)]
         n = ss * ss
+        # at 100 % every pixel is sampled, as the files have always been made
+        covers = shape.covers if self.pct != 100 else None
         for y in range(max(int(by0 * k) - 1, 0), min(int(by1 * k) + 2, self.ph)):
             for x in range(max(int(bx0 * k) - 1, 0), min(int(bx1 * k) + 2, self.pw)):
-                hits = 0
-                for oy in offs:
-                    for ox in offs:
-                        if inside((x + ox) / k, (y + oy) / k):
-                            hits += 1
+                if covers and covers(x / k, y / k, (x + 1) / k, (y + 1) / k):
+                    hits = n
+                else:
+                    hits = 0
+                    for oy in offs:
+                        for ox in offs:
+                            if inside((x + ox) / k, (y + oy) / k):
+                                hits += 1
                 if hits:
                     c = colour(self.unit_of(x), self.unit_of(y)) if callable(colour) else colour
                     self.blend_px(x, y, c, opacity * hits / n)
@@ -347,16 +352,22 @@ class Canvas:
 # Shapes: an inside test over continuous coordinates and a bounding box (x0, y0, x1, y1).
 
 class Shape:
-    def __init__(self, inside, bbox):
-        self.inside, self.bbox = inside, bbox
+    """covers(x0, y0, x1, y1), where a shape has it, is true when the whole rectangle is inside:
+    the scaled skin's fills skip sampling there (a large panel is mostly inside)."""
+
+    def __init__(self, inside, bbox, covers=None):
+        self.inside, self.bbox, self.covers = inside, bbox, covers
 
     def __sub__(self, other):
         return Shape(lambda x, y: self.inside(x, y) and not other.inside(x, y), self.bbox)
 
     def __and__(self, other):
         a, b = self.bbox, other.bbox
+        def covers(*r):
+            return self.covers(*r) and other.covers(*r)
         return Shape(lambda x, y: self.inside(x, y) and other.inside(x, y),
-                     (max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3])))
+                     (max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3])),
+                     covers if self.covers and other.covers else None)
 
     def __or__(self, other):
         a, b = self.bbox, other.bbox
@@ -365,7 +376,8 @@ class Shape:
 
 
 def box(x0, y0, x1, y1):
-    return Shape(lambda x, y: x0 <= x < x1 and y0 <= y < y1, (x0, y0, x1, y1))
+    return Shape(lambda x, y: x0 <= x < x1 and y0 <= y < y1, (x0, y0, x1, y1),
+                 lambda a, b, e, f: x0 <= a and e < x1 and y0 <= b and f < y1)
 
 
 def rounded(x0, y0, x1, y1, r):
@@ -375,7 +387,11 @@ def rounded(x0, y0, x1, y1, r):
         cx = min(max(x, x0 + r), x1 - r)
         cy = min(max(y, y0 + r), y1 - r)
         return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    return Shape(inside, (x0, y0, x1, y1))
+
+    def covers(a, b, e, f):      # within the cross that the corner arcs leave whole
+        return ((x0 + r <= a and e <= x1 - r and y0 <= b and f < y1)
+                or (x0 <= a and e < x1 and y0 + r <= b and f <= y1 - r))
+    return Shape(inside, (x0, y0, x1, y1), covers)
 
 
 def disc(cx, cy, r):
@@ -1086,7 +1102,9 @@ def write_cur(path, rows, hotspot):
 
 def write_png(path, c):
     """An RGB PNG of a canvas (no timestamps, so the previews are reproducible too)."""
-    flat = bytes(itertools.chain.from_iterable(c.ints()))
+    # value by value rather than through ints(): a contact sheet has millions of pixels
+    flat = bytes(itertools.chain.from_iterable(c.px)) if c.integral else bytes(
+        int(v + 0.5) for p in c.px for v in p)
     stride = 3 * c.pw
     raw = b"".join(b"\0" + flat[y * stride:(y + 1) * stride] for y in range(c.ph))
 
@@ -1249,17 +1267,22 @@ def mark_hotspot(c, k, hx, hy):
 
 def scaled_sheet(stored):
     """The contact sheet of the scaled skin: the frame at 150 % and 200 % in both schemes, the
-    ends of the title bar at every scale enlarged, and every other part at every scale."""
+    ends of the title bar at every scale enlarged, and every other part at every scale. stored:
+    {file: (width, height, RGB bytes)}."""
+    def load(name):
+        w, h, rgb_bytes = stored[name]
+        return canvas_of(zip(rgb_bytes[0::3], rgb_bytes[1::3], rgb_bytes[2::3]), w, h)
+
     sheet = Sheet(12 + scaled_length(FRAME_W, 150) + 16 + scaled_length(FRAME_W, 200) + 12, 3400)
     sheet.title("Zelvani 2006: the skin at the larger scales, as stored")
     for dark in (False, True):
         for pct in (150, 200):
             name = scaled_name("frame", pct, dark)
-            sheet.add(name, frame_shaped(stored[name], SHEET_BG, scaled_length(CUT, pct)))
+            sheet.add(name, frame_shaped(load(name), SHEET_BG, scaled_length(CUT, pct)))
         sheet.newline()
     for pct in SCALES:
         for dark in (False, True):
-            c = stored[scaled_name("frame", pct, dark)]
+            c = load(scaled_name("frame", pct, dark))
             bar = scaled_length(23, pct)
             left = c.crop(0, 0, scaled_length(200, pct), bar)
             right = c.crop(scaled_length(370, pct), 0, c.w, bar)
@@ -1272,7 +1295,7 @@ def scaled_sheet(stored):
             for part in SCALED_PARTS:
                 if part != "frame" and not (dark and part in LIGHT_ONLY):
                     name = scaled_name(part, pct, dark)
-                    sheet.add(name[:-4], outlined(stored[name]), gap=10)
+                    sheet.add(name[:-4], outlined(load(name)), gap=10)
             sheet.newline()
     sheet.newline(12)
     return sheet.c.crop(0, 0, sheet.c.w, sheet.y)
@@ -1340,13 +1363,14 @@ def scaled_jobs():
 
 
 def write_scaled_skin(job):
-    """Draws and writes one scale of one scheme; returns {file: (width, height, stored pixels)}
-    for the previews."""
+    """Draws and writes one scale of one scheme; returns {file: (width, height, stored pixels as
+    RGB bytes)} for the previews, compact: the parent holds all of them."""
     out, pct, dark = job
     stored = {}
     for part, c in skin_at(pct, dark).items():
         name = scaled_name(part, pct, dark)
-        stored[name] = (c.pw, c.ph, write_bmp8(os.path.join(out, name), c))
+        pixels = write_bmp8(os.path.join(out, name), c)
+        stored[name] = (c.pw, c.ph, bytes(itertools.chain.from_iterable(pixels)))
     return stored
 
 
@@ -1450,7 +1474,7 @@ def main():
 
     scaled_stored = {}
     for part in scaled.get():
-        scaled_stored.update((name, canvas_of(pixels, w, h)) for name, (w, h, pixels) in part.items())
+        scaled_stored.update(part)
     workers.join()
     write_scaled_rc(os.path.join(out, "skin_scaled.rc"))
     write_png(os.path.join(prev, "sheet_scaled.png"), scaled_sheet(scaled_stored))
