@@ -32,4 +32,4 @@ python3 "$ROOT/res/art/check_art.py" "$OUT"
 
 echo "make-art.sh: generated in $OUT:"
 (cd "$OUT" && for f in *.bmp *.ico *.cur; do printf '  %-20s %7d bytes\n' "$f" "$(stat -c %s "$f")"; done)
-echo "  previews in $OUT/preview, contact sheet $OUT/preview/sheet.png"
+echo "  previews in $OUT/preview, contact sheets $OUT/preview/sheet.png and sheet_scaled.png"

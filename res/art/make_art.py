@@ -1267,7 +1267,8 @@ def mark_hotspot(c, k, hx, hy):
 
 def scaled_sheet(stored):
     """The contact sheet of the scaled skin: the frame at 150 % and 200 % in both schemes, the
-    ends of the title bar at every scale enlarged, and every other part at every scale. stored:
+    ends of the title bar at every scale enlarged, normal and with the caption glyphs lit (their
+    files laid where the program lays them), and every other part at every scale. stored:
     {file: (width, height, RGB bytes)}."""
     def load(name):
         w, h, rgb_bytes = stored[name]
@@ -1286,9 +1287,14 @@ def scaled_sheet(stored):
             bar = scaled_length(23, pct)
             left = c.crop(0, 0, scaled_length(200, pct), bar)
             right = c.crop(scaled_length(370, pct), 0, c.w, bar)
+            lit = right.copy()
+            for part, (x, y) in (("butminimizehl", MINIMIZE_AT), ("butclosehl", CLOSE_AT)):
+                lit.paste(load(scaled_name(part, pct, dark)), scaled_length(x, pct) - scaled_length(370, pct),
+                          scaled_length(y, pct))
             label = "title bar at %d percent%s, 2x" % (pct, " (dark)" if dark else "")
             sheet.add(label, left.scaled(2), gap=12)
-            sheet.add("", right.scaled(2))
+            sheet.add("", right.scaled(2), gap=8)
+            sheet.add("", lit.scaled(2))
             sheet.newline()
     for pct in SCALES:
         for dark in (False, True):
