@@ -38,8 +38,6 @@ class Banner {
   bool hasBanners() const { return count > 0; }
   HBITMAP currentBitmap() const { return count > 0 ? bitmaps[current] : nullptr; }
   const char* currentUrl() const { return count > 0 ? links[current] : nullptr; }
-  RECT bannerRect() const { return RECT{8, 284, 307, 332}; }
-
   // Starts the daily update of the banner folder from the server on a thread of its own;
   // does nothing but log while an earlier update is still running.
   void startUpdate();

@@ -57,6 +57,18 @@ int PictureViewer::create(HINSTANCE instance, HWND owner) {
   return 1;
 }
 
+void PictureViewer::setZoomFaces(HBITMAP zoom11Face, HBITMAP zoomAllFace) {
+  const struct {
+    HWND button;
+    HBITMAP face;
+  } faces[] = {{zoom11Button, zoom11Face}, {zoomAllButton, zoomAllFace}};
+  for (const auto& f : faces) {
+    if (!f.button || !f.face) continue;
+    LRESULT earlier = SendMessageW(f.button, BM_SETIMAGE, IMAGE_BITMAP, LPARAM(f.face));
+    if (earlier) DeleteObject(reinterpret_cast<HBITMAP>(earlier));
+  }
+}
+
 void PictureViewer::dropPicture() {
   if (bitmap) DeleteObject(bitmap);
   bitmap = nullptr;

@@ -21,6 +21,8 @@ class PictureViewer {
   void setVisible(bool visible);
   // The viewer's window (nullptr before create), for its owner to style.
   HWND window() const { return dialog; }
+  // The zoom buttons' faces for the screen's scale; the viewer owns them from here on.
+  void setZoomFaces(HBITMAP zoom11Face, HBITMAP zoomAllFace);
 
  private:
   friend INT_PTR CALLBACK PictureViewerProc(HWND, UINT, WPARAM, LPARAM);

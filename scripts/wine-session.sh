@@ -127,13 +127,14 @@ wine_session_start_demo() {
 }
 
 # Clicks a direction (english or turkish) and the search box, and types the text with real keys.
+# DEMO_SCALE: the display scale in percent the program runs at (100 unless set).
 wine_session_type_in() {
-  local x=40
+  local x=40 scale="${DEMO_SCALE:-100}"
   [ "$1" = turkish ] && x=115
-  # Window coordinates of the skin's controls.
-  xdotool mousemove --window "$DEMO_WINDOW" "$x" 57 click 1
+  # Window coordinates of the skin's controls, at 100 %.
+  xdotool mousemove --window "$DEMO_WINDOW" $((x * scale / 100)) $((57 * scale / 100)) click 1
   sleep 1
-  xdotool mousemove --window "$DEMO_WINDOW" 100 78 click 1
+  xdotool mousemove --window "$DEMO_WINDOW" $((100 * scale / 100)) $((78 * scale / 100)) click 1
   xdotool type --delay 150 "$2"
 }
 

@@ -76,7 +76,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
                                MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, appInstance,
                                nullptr);
   if (!mainWindow) fatalError("Can not create main window");
-  applySkinRegion(mainWindow);
 
   readSettings();
   if (useSystemTray) addTrayIcon();
@@ -88,6 +87,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
   createMainControls();
   makeControlsAccessible();
   gPictureViewer.create(appInstance, mainWindow);
+  fitPictureViewerToDpi();
   followSchemeInTitleBar(gPictureViewer.window());
   setDirection(DIRECTION_EN2TR);
   if (clipboardLookup) startClipboardLookup();

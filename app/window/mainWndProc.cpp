@@ -30,6 +30,7 @@
 #include "window/skinKeyboard.h"
 #include "window/theme.h"
 #include "window/tray.h"
+#include "window/windowDpi.h"
 
 HCURSOR linkCursor = nullptr;
 
@@ -42,7 +43,6 @@ bool draggingWindow = false;
 SkinPoint dragOrigin = {0, 0};
 SkinPoint windowPos = {0, 0};
 
-RECT toRect(const SkinRect& area) { return RECT{area.left, area.top, area.right, area.bottom}; }
 
 void openPopup(HMENU menu, UINT alignment, POINT at) {
   TrackPopupMenu(menu, alignment, at.x, at.y, 0, mainWindow, nullptr);
@@ -72,7 +72,10 @@ void lookUpSelection(int direction) {
   lookUpWord(text);
 }
 
-void handleSkinClick(int x, int y) {
+// x, y: client pixels.
+void handleSkinClick(int clientX, int clientY) {
+  SkinPoint units = skinPointOf(clientX, clientY);
+  int x = units.x, y = units.y;
   int area = hitTestSkin(x, y);
   POINT cursor;
   GetCursorPos(&cursor);
@@ -95,24 +98,36 @@ void hideToTray() {
   gPictureViewer.setVisible(false);
 }
 
+// A bitmap over an area of the skin: as it is when the sizes agree, else shrunk or stretched
+// with halftone (the banners are drawn at 100 % only).
+void drawOver(HDC target, HDC source, HBITMAP bitmap, const SkinRect& area) {
+  RECT to = skinPixels(area);
+  SIZE size = bitmapSize(bitmap);
+  int width = to.right - to.left, height = to.bottom - to.top;
+  HGDIOBJ original = SelectObject(source, bitmap);
+  if (size.cx == width && size.cy == height) {
+    BitBlt(target, to.left, to.top, width, height, source, 0, 0, SRCCOPY);
+  } else {
+    int mode = SetStretchBltMode(target, HALFTONE);
+    SetBrushOrgEx(target, 0, 0, nullptr);
+    StretchBlt(target, to.left, to.top, width, height, source, 0, 0, size.cx, size.cy, SRCCOPY);
+    SetStretchBltMode(target, mode);
+  }
+  SelectObject(source, original);
+}
+
 void msgPaint(HWND window) {
   if (!GetUpdateRect(window, nullptr, FALSE)) return;
   PAINTSTRUCT paint;
   HDC target = BeginPaint(window, &paint);
   HDC source = CreateCompatibleDC(target);
-  HGDIOBJ original = SelectObject(source, frameBitmap);
-  BitBlt(target, 0, 0, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, source, 0, 0, SRCCOPY);
+  drawOver(target, source, frameBitmap, SkinRect{0, 0, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT});
   if (hoverArea == HOT_MINIMIZE || hoverArea == HOT_CLOSE) {
-    const SkinRect& glyph = skinHotAreas[hoverArea];
-    SelectObject(source, hoverArea == HOT_MINIMIZE ? minimizeHighlightBitmap : closeHighlightBitmap);
-    BitBlt(target, glyph.left, glyph.top, glyph.right - glyph.left, glyph.bottom - glyph.top,
-           source, 0, 0, SRCCOPY);
+    drawOver(target, source,
+             hoverArea == HOT_MINIMIZE ? minimizeHighlightBitmap : closeHighlightBitmap,
+             skinHotAreas[hoverArea]);
   }
-  if (gBanner.hasBanners()) {
-    SelectObject(source, gBanner.currentBitmap());
-    BitBlt(target, BANNER_FRAME.left, BANNER_FRAME.top, 299, 48, source, 0, 0, SRCCOPY);
-  }
-  SelectObject(source, original);
+  if (gBanner.hasBanners()) drawOver(target, source, gBanner.currentBitmap(), BANNER_FRAME);
   DeleteDC(source);
   EndPaint(window, &paint);
 }
@@ -121,7 +136,8 @@ bool msgSetCursor(HWND window) {
   POINT cursor;
   RECT frame;
   if (!GetCursorPos(&cursor) || !GetWindowRect(window, &frame)) return false;
-  if (!inLinkArea(cursor.x - frame.left, cursor.y - frame.top)) return false;
+  SkinPoint units = skinPointOf(cursor.x - frame.left, cursor.y - frame.top);
+  if (!inLinkArea(units.x, units.y)) return false;
   SetCursor(linkCursor);
   return true;
 }
@@ -208,11 +224,12 @@ void msgMouseMove(HWND window, LPARAM lParam) {
     gPictureViewer.placeBesideOwner();
     dragOrigin = {screen.x, screen.y};
   }
-  int area = hitTestSkin(client.x, client.y);
+  SkinPoint units = skinPointOf(client.x, client.y);
+  int area = hitTestSkin(units.x, units.y);
   if (area != hoverArea) {
     hoverArea = area;
-    RECT minimize = toRect(skinHotAreas[HOT_MINIMIZE]);
-    RECT close = toRect(skinHotAreas[HOT_CLOSE]);
+    RECT minimize = skinPixels(skinHotAreas[HOT_MINIMIZE]);
+    RECT close = skinPixels(skinHotAreas[HOT_CLOSE]);
     InvalidateRect(window, &minimize, FALSE);
     InvalidateRect(window, &close, FALSE);
     UpdateWindow(window);
@@ -313,13 +330,17 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return reinterpret_cast<LRESULT>(brush);
       }
       break;
+    case WM_DPICHANGED:
+      // Moved to a monitor of another DPI, or its scale changed.
+      followDpi(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_SETTINGCHANGE:
       // Windows' apps turned light or dark.
       if (isColourSettingChange(lParam) && updateScheme()) applyScheme();
       break;
     case WM_TIMER:
       if (gBanner.tick()) {
-        RECT banner = gBanner.bannerRect();
+        RECT banner = skinPixels(BANNER_FRAME);
         InvalidateRect(window, &banner, TRUE);
         UpdateWindow(window);
       }

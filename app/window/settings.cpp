@@ -148,16 +148,30 @@ SkinPoint readWindowPos(HWND window) {
   bool stored = readDword(key, L"LastWndPosX", storedX) && readDword(key, L"LastWndPosY", storedY);
   closeSettingsKey(key);
   if (!stored) return {0, 0};
+  // A monitor left of or above the main one has negative coordinates.
   int x = static_cast<int>(storedX), y = static_cast<int>(storedY);
-  if (x < 0) x = 0;
-  if (y < 0) y = 0;
+  // The corner is stored in screen pixels. Its monitor may have another DPI than the one the
+  // window was made at: moved there, the window takes that monitor's size (WM_DPICHANGED), and
+  // is then kept whole on that monitor, which also covers a monitor that is gone or smaller.
+  if (!SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER)) {
+    fatalError("SetWindotPos failed in readWindowPos function!");
+  }
   RECT frame;
   if (!GetWindowRect(window, &frame)) fatalError("Could not get window rect in readWindowPos");
-  int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  MONITORINFO monitor = {sizeof monitor, {}, {}, 0};
+  if (GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    screen = monitor.rcWork;
+  }
   int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  if (x + width > screenWidth) x = screenWidth - width;
-  if (y + height > screenHeight) y = screenHeight - height;
-  if (!SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER)) {
+  x = frame.left;
+  y = frame.top;
+  if (x + width > screen.right) x = screen.right - width;
+  if (y + height > screen.bottom) y = screen.bottom - height;
+  if (x < screen.left) x = screen.left;
+  if (y < screen.top) y = screen.top;
+  if ((x != frame.left || y != frame.top) &&
+      !SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER)) {
     fatalError("SetWindotPos failed in readWindowPos function!");
   }
   return {x, y};

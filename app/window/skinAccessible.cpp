@@ -6,6 +6,7 @@
 #include "window/accessibleControls.h"
 #include "window/forwardingAccessible.h"
 #include "window/links.h"
+#include "window/mainWindow.h"
 #include "window/skinKeyboard.h"
 #include "window/skinParts.h"
 #include "textCodePage.h"
@@ -187,8 +188,7 @@ class SkinAccessible : public ForwardingAccessible {
     if (control) {
       GetWindowRect(control, &area);
     } else {
-      const SkinRect& drawn = skinParts[part].area;
-      area = RECT{drawn.left, drawn.top, drawn.right, drawn.bottom};
+      area = skinPixels(skinParts[part].area);
       MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
     }
     *left = area.left;
@@ -216,7 +216,8 @@ class SkinAccessible : public ForwardingAccessible {
   HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override {
     POINT at = {x, y};
     ScreenToClient(window, &at);
-    int part = skinPartAt(at.x, at.y);
+    SkinPoint units = skinPointOf(at.x, at.y);
+    int part = skinPartAt(units.x, units.y);
     if (part < 0) return ForwardingAccessible::accHitTest(x, y, child);
     return answerNumber(part + 1, child);
   }

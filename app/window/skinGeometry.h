@@ -29,6 +29,19 @@ constexpr SkinRect LOGO_AREA = {311, 284, 405, 332};
 constexpr SkinRect LINK_TAB = {234, 27, 400, 43};
 constexpr SkinRect CONTENT_AREA = {7, 46, 406, 277};
 
+// The controls on the content area, in skin units like everything here. The search box's
+// area reaches down past the display: it is the height of its drop-down.
+constexpr SkinRect EN2TR_BUTTON_AREA = {7, 46, 77, 68};
+constexpr SkinRect TR2EN_BUTTON_AREA = {80, 46, 152, 68};
+constexpr SkinRect PASTE_BUTTON_AREA = {153, 46, 175, 68};
+constexpr SkinRect SCAN_BUTTON_AREA = {182, 46, 235, 68};
+constexpr SkinRect SEARCH_BOX_AREA = {7, 68, 237, 299};
+constexpr SkinRect ENTRY_DISPLAY_AREA = {7, 88, 237, 277};
+constexpr SkinRect HEADWORD_LIST_AREA = {237, 46, 406, 277};
+// The entry display's left and right margins, and the height of its font.
+constexpr int ENTRY_DISPLAY_MARGIN = 5;
+constexpr int ENTRY_FONT_HEIGHT = 14;
+
 // Index of the first hot area holding the point, or -1.
 int hitTestSkin(int x, int y);
 

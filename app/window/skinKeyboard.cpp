@@ -9,6 +9,7 @@
 #include "window/links.h"
 #include "window/mainWindow.h"
 #include "window/skinParts.h"
+#include "window/skinScale.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void openSkinMenu(int part, bool fromKeyboard) {
   HMENU popup = popupOfPart(part);
   if (!popup) return;
   SkinPoint anchor = menuAnchor(part);
-  POINT at = {anchor.x, anchor.y};
+  POINT at = {scaledLength(anchor.x, mainWindowDpi), scaledLength(anchor.y, mainWindowDpi)};
   ClientToScreen(mainWindow, &at);
   if (fromKeyboard) {
     showKeyboardCues();

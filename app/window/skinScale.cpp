@@ -1,12 +1,13 @@
 #include "window/skinScale.h"
 
-int artScaleFor(int dpi) {
-  int scale = ART_SCALES[0];
-  for (int drawn : ART_SCALES) {
-    if (drawn * BASE_DPI <= dpi * 100) scale = drawn;
+int artScaleIndexFor(int dpi) {
+  for (int index = 0; index < ART_SCALE_COUNT; ++index) {
+    if (ART_SCALES[index] * BASE_DPI >= dpi * 100) return index;
   }
-  return scale;
+  return ART_SCALE_COUNT - 1;
 }
+
+int artScaleFor(int dpi) { return ART_SCALES[artScaleIndexFor(dpi)]; }
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The skin at a monitor's DPI: the geometry stays in the units of the 96-dpi skin (100 %), and
 // window pixels are those units scaled; a point of the window goes back to skin units before it
 // is hit-tested, so that one set of hot areas serves every scale. The art is drawn at a few scales
-// only, and a DPI between two takes the art of the nearest scale not above it, never a bitmap
-// stretched up. No platform calls.
+// only; a DPI between two takes the art of the nearest scale above it, shrunk, never a bitmap
+// stretched up (except beyond the largest). No platform calls.
 #pragma once
 
 #include "window/skinGeometry.h"
@@ -13,7 +13,10 @@ constexpr int BASE_DPI = 96;  // 100 %
 constexpr int ART_SCALES[] = {100, 125, 150, 175, 200};
 constexpr int ART_SCALE_COUNT = sizeof ART_SCALES / sizeof ART_SCALES[0];
 
-// The scale of the art for dpi: the largest drawn scale not above dpi's, 100 below 96 dpi and
+// The position of artScaleFor(dpi) in ART_SCALES.
+int artScaleIndexFor(int dpi);
+
+// The scale of the art for dpi: the smallest drawn scale not below dpi's, 100 below 96 dpi and
 // 200 above 192.
 int artScaleFor(int dpi);
 

@@ -1,6 +1,8 @@
 // The resources that lugatix.exe carries, read from the executable itself.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "appGlobals.h"
 #include "errors.h"
 #include "resource.h"
@@ -88,4 +90,52 @@ TEST_F(ResourcesTest, VersionBlockCarriesTheFileVersion) {
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904B0\\FileVersion",
                              reinterpret_cast<void**>(&value), &length));
   EXPECT_STREQ("2, 0, 5, 148", value);
+}
+
+// Windows reads the program's DPI awareness and the versions it knows from this manifest.
+TEST_F(ResourcesTest, ManifestDeclaresPerMonitorAwarenessWithItsFallbacks) {
+  HRSRC found = FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));  // RT_MANIFEST
+  ASSERT_TRUE(found);
+  const char* text = static_cast<const char*>(LockResource(LoadResource(program, found)));
+  ASSERT_TRUE(text);
+  std::string manifest(text, SizeofResource(program, found));
+  for (const char* wanted : {
+           ">PerMonitorV2, PerMonitor</dpiAwareness>",  // Windows 10 1703 on, then 8.1
+           ">true/pm</dpiAware>",                        // Vista and 7: system aware
+           "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",     // Windows 10 and 11
+           "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",     // Windows 7
+       }) {
+    EXPECT_NE(std::string::npos, manifest.find(wanted)) << wanted;
+  }
+  // Common controls 6 would draw themed borders around the skin's button faces.
+  EXPECT_EQ(std::string::npos, manifest.find("Microsoft.Windows.Common-Controls"));
+}
+
+// Every part of the skin, light and dark, drawn at each scale at its size there.
+TEST_F(ResourcesTest, SkinArtAtEveryScaleHasTheScaledSize) {
+  const struct {
+    const char* name;
+    int width, height;
+    bool dark;
+  } parts[] = {{"en2tr", 65, 16, true},  {"en2tr_off", 65, 16, true}, {"tr2en", 63, 16, true},
+               {"tr2en_off", 63, 16, true}, {"paste", 13, 16, true}, {"search", 49, 17, true},
+               {"frame", 412, 336, true}, {"butclosehl", 11, 11, true},
+               {"butminimizehl", 11, 11, true}, {"zoom11", 17, 16, false},
+               {"zoomall", 17, 16, false}};
+  const int percents[] = {125, 150, 175, 200};
+  for (int s = 1; s <= 4; ++s) {
+    for (int d = 0; d <= 1; ++d) {
+      for (int p = 0; p < int(sizeof parts / sizeof parts[0]); ++p) {
+        if (d == 1 && !parts[p].dark) continue;
+        int percent = percents[s - 1];
+        HBITMAP art = LoadBitmapA(program, MAKEINTRESOURCEA(IDB_SKIN_SCALED + 100 * s + 20 * d + p));
+        ASSERT_TRUE(art) << parts[p].name << (d ? " dark" : "") << " at " << percent;
+        BITMAP info;
+        ASSERT_TRUE(GetObjectA(art, sizeof info, &info));
+        EXPECT_EQ((parts[p].width * percent + 50) / 100, info.bmWidth) << parts[p].name << " at " << percent;
+        EXPECT_EQ((parts[p].height * percent + 50) / 100, info.bmHeight) << parts[p].name << " at " << percent;
+        DeleteObject(art);
+      }
+    }
+  }
 }

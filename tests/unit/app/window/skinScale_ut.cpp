@@ -6,13 +6,17 @@ namespace {
 
 constexpr int DPIS[] = {96, 108, 120, 144, 168, 192, 240};
 
-TEST(SkinScale, ArtIsTheLargestDrawnScaleNotAboveTheMonitors) {
+// Art is shrunk to a DPI between two drawn scales, never stretched up, except beyond 200 %.
+TEST(SkinScale, ArtIsTheSmallestDrawnScaleNotBelowTheMonitors) {
   const struct {
     int dpi;
     int art;
-  } cases[] = {{72, 100}, {96, 100}, {119, 100}, {120, 125}, {143, 125}, {144, 150},
-               {168, 175}, {191, 175}, {192, 200}, {288, 200}};
-  for (const auto& c : cases) EXPECT_EQ(c.art, artScaleFor(c.dpi)) << c.dpi;
+  } cases[] = {{72, 100}, {96, 100},  {97, 125},  {120, 125}, {121, 150}, {144, 150},
+               {145, 175}, {168, 175}, {169, 200}, {192, 200}, {288, 200}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.art, artScaleFor(c.dpi)) << c.dpi;
+    EXPECT_EQ(c.art, ART_SCALES[artScaleIndexFor(c.dpi)]) << c.dpi;
+  }
 }
 
 TEST(SkinScale, LengthsRoundToTheNearestPixelAndComeBackWhole) {
