@@ -1,5 +1,7 @@
 #include "window/skinKeyboard.h"
 
+#include <initializer_list>
+
 #include "Banner.h"
 #include "appGlobals.h"
 #include "lookup/dictionaryControls.h"
@@ -85,18 +87,48 @@ const wchar_t* skinMenuTitle(int menuPosition) {
   return titles[menuPosition];
 }
 
-void openSkinMenu(int part, bool fromKeyboard) {
-  HMENU popup = popupOfPart(part);
-  if (!popup) return;
-  SkinPoint anchor = menuAnchor(part);
-  POINT at = {scaledLength(anchor.x, mainWindowDpi), scaledLength(anchor.y, mainWindowDpi)};
-  ClientToScreen(mainWindow, &at);
-  if (fromKeyboard) {
-    showKeyboardCues();
-    // The menu's own loop takes this key first: its first item is chosen, as in a menu bar.
-    PostMessageW(mainWindow, WM_KEYDOWN, VK_DOWN, 0);
+namespace {
+
+// While a drawn menu is open, Left and Right close it and open the next title's, as in a menu
+// bar: the menu runs its own loop, and its keys pass this thread's message filter first.
+HHOOK menuKeysHook = nullptr;
+int menuStep = 0;  // -1 the title on the left, 1 on the right, 0 none
+
+LRESULT CALLBACK menuKeys(int code, WPARAM wParam, LPARAM lParam) {
+  const MSG* message = reinterpret_cast<const MSG*>(lParam);
+  if (code == MSGF_MENU && message->message == WM_KEYDOWN &&
+      (message->wParam == VK_LEFT || message->wParam == VK_RIGHT)) {
+    menuStep = message->wParam == VK_LEFT ? -1 : 1;
+    EndMenu();
+    return 1;
   }
-  TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, mainWindow, nullptr);
+  return CallNextHookEx(menuKeysHook, code, wParam, lParam);
+}
+
+}  // namespace
+
+void openSkinMenu(int part, bool fromKeyboard) {
+  for (;;) {
+    HMENU popup = popupOfPart(part);
+    if (!popup) return;
+    SkinPoint anchor = menuAnchor(part);
+    POINT at = {scaledLength(anchor.x, mainWindowDpi), scaledLength(anchor.y, mainWindowDpi)};
+    ClientToScreen(mainWindow, &at);
+    if (fromKeyboard) {
+      showKeyboardCues();
+      // The menu's own loop takes this key first: its first item is chosen, as in a menu bar.
+      PostMessageW(mainWindow, WM_KEYDOWN, VK_DOWN, 0);
+    }
+    menuStep = 0;
+    menuKeysHook = SetWindowsHookExW(WH_MSGFILTER, menuKeys, nullptr, GetCurrentThreadId());
+    TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, mainWindow, nullptr);
+    if (menuKeysHook) UnhookWindowsHookEx(menuKeysHook);
+    menuKeysHook = nullptr;
+    if (!menuStep) return;
+    int first = SKIN_PART_FILE_MENU;
+    part = first + (part - first + menuStep + MENU_TITLE_COUNT) % MENU_TITLE_COUNT;
+    fromKeyboard = true;
+  }
 }
 
 void doSkinPartAction(int part) {
@@ -122,6 +154,14 @@ bool handleNavigationKey(const MSG& message) {
     showKeyboardCues();
     moveFocus(keyDown(VK_SHIFT));
     return true;
+  }
+  // Enter on a focused button presses it, as in a dialog (Space does so by itself).
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && !keyDown(VK_MENU)) {
+    for (HWND button : {en2trButton, tr2enButton, pasteButton, scanButton}) {
+      if (message.hwnd != button) continue;
+      SendMessageW(button, BM_CLICK, 0, 0);
+      return true;
+    }
   }
   if (message.message != WM_SYSKEYDOWN) return false;
   int part = -1;

@@ -1,6 +1,6 @@
 // The skinned window from the keyboard: its drawn menus open with their letters (Alt+D...) and
-// F10, Tab and Shift+Tab walk the controls, and the drawn parts act on a screen reader's
-// request as on a click.
+// F10, Left and Right move between them, Tab and Shift+Tab walk the controls, Enter presses a
+// focused button, and the drawn parts act on a screen reader's request as on a click.
 #pragma once
 
 #include <windows.h>
@@ -14,7 +14,7 @@ UINT const WM_SKIN_PART_ACTION = WM_APP + 7;
 const wchar_t* skinMenuTitle(int menuPosition);
 
 // Opens the drawn menu of a part below its title, its first item chosen when the keyboard
-// opened it.
+// opened it; Left and Right in it go on to the neighbouring title's menu.
 void openSkinMenu(int part, bool fromKeyboard);
 
 // What a click on the part does; for a screen reader's default action.

@@ -4,6 +4,8 @@
 // the announcement of a new entry while the keyboard stays in the search box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <windows.h>
 
 #include <oleacc.h>
@@ -367,4 +369,42 @@ TEST_F(AccessibilityTest, ANewEntryIsAnnouncedAndTheFocusStaysInTheSearchBox) {
   EXPECT_EQ(L"keyboard", taken(value));
   display->Release();
   EXPECT_TRUE(focusInSearchBox(probe));
+}
+
+// In an open drawn menu, Right and Left open the neighbouring title's menu below that title,
+// round from the last to the first; Enter on a focused button presses it.
+TEST_F(AccessibilityTest, LeftAndRightMoveBetweenTheDrawnMenusAndEnterPressesAButton) {
+  auto leftOfOpenMenu = [&]() -> LONG {
+    HWND menu = waitForProcessWindow("#32768");
+    RECT rect = {-1, -1, -1, -1};
+    if (menu) GetWindowRect(menu, &rect);
+    return rect.left;
+  };
+  auto titleLeft = [&](int part) { return clientToScreen(probe.main, skinParts[part].area.left, 0).x; };
+  pressKeyWith(VK_MENU, 'D');
+  EXPECT_EQ(titleLeft(SKIN_PART_FILE_MENU), leftOfOpenMenu());
+  const struct {
+    WORD key;
+    int part;
+  } steps[] = {{VK_RIGHT, SKIN_PART_DICTIONARY_MENU}, {VK_RIGHT, SKIN_PART_HELP_MENU},
+               {VK_RIGHT, SKIN_PART_FILE_MENU}, {VK_LEFT, SKIN_PART_HELP_MENU}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.part);
+    pressKey(step.key);
+    // The menu that was open closes and the next one opens at its own title.
+    EXPECT_TRUE(waitUntil([&] { return leftOfOpenMenu() == titleLeft(step.part); }, 5000))
+        << leftOfOpenMenu() << " where the title starts at " << titleLeft(step.part);
+  }
+  pressKey(VK_ESCAPE);
+  EXPECT_TRUE(waitUntilGone("#32768"));
+
+  ASSERT_TRUE(isChecked(probe.en2trButton));
+  ASSERT_TRUE(waitUntil([&] { return focusInSearchBox(probe); }, 5000));
+  std::vector<HWND> controls = tabOrder(probe);
+  size_t tabs = std::find(controls.begin(), controls.end(), probe.tr2enButton) - controls.begin();
+  ASSERT_LT(tabs, controls.size());
+  for (size_t tab = 0; tab < tabs; ++tab) pressKey(VK_TAB);
+  EXPECT_TRUE(waitUntil([&] { return keyboardFocusOf(probe.main) == probe.tr2enButton; }, 5000));
+  pressKey(VK_RETURN);
+  EXPECT_TRUE(waitUntil([&] { return isChecked(probe.tr2enButton); }, 5000));
 }
