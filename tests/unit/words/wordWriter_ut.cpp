@@ -1,0 +1,135 @@
+#include "words/wordWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
+
+#include "dictionary.h"
+#include "wordStoreFixture.h"
+
+namespace {
+
+struct Results {
+  std::mutex lock;
+  std::vector<std::uint64_t> tags;
+  std::vector<bool> written;
+  std::vector<bool> favourite;
+};
+
+void collect(void* context, const WordDone& done) {
+  Results* results = static_cast<Results*>(context);
+  std::lock_guard<std::mutex> held(results->lock);
+  results->tags.push_back(done.request->tag);
+  results->written.push_back(done.written);
+  results->favourite.push_back(done.favourite);
+}
+
+WordRequest request(WordAction action, const char* headword, int direction, std::int64_t time,
+                    std::uint64_t tag) {
+  WordRequest made;
+  made.action = action;
+  made.headword = headword;
+  made.direction = direction;
+  made.translations = "translation";
+  made.time = time;
+  made.tag = tag;
+  return made;
+}
+
+WordWriter* startOn(const std::string& path, Results& results) {
+  WordStore store;
+  std::string reason;
+  if (openWordStore(path, DB_BUSY_TIMEOUT_MS, store, reason) != WORD_STORE_OPENED) {
+    ADD_FAILURE() << reason;
+    return nullptr;
+  }
+  return startWordWriter(store, collect, &results);
+}
+
+}  // namespace
+
+// Requests queued one after another are written and called back in that order; a flush returns
+// only when all of them are on disk, where a second connection reads them.
+TEST(WordWriter, WritesAndCallsBackInQueueOrderAndAFlushWaitsForAll) {
+  std::string path = freshStorePath("words_writer_order");
+  Results results;
+  WordWriter* writer = startOn(path, results);
+  ASSERT_TRUE(writer);
+  const int count = 60;
+  for (int i = 0; i < count; ++i) {
+    WordAction action = i % 3 == 0 ? WORD_TOGGLE_FAVOURITE : WORD_RECORD_LOOKUP;
+    queueWordRequest(writer, request(action, "kuş", WORD_TR2EN, i, i));
+  }
+  flushWordWriter(writer);
+  {
+    std::lock_guard<std::mutex> held(results.lock);
+    ASSERT_EQ(static_cast<std::size_t>(count), results.tags.size());
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(static_cast<std::uint64_t>(i), results.tags[i]);
+      EXPECT_TRUE(results.written[i]);
+      // Every third request toggles: set, cleared, set, ...
+      if (i % 3 == 0) {
+        EXPECT_EQ((i / 3) % 2 == 0, results.favourite[i]) << i;
+      }
+    }
+  }
+  WordStore reader;
+  openTestStore(path, reader);
+  std::vector<WordRow> rows;
+  ASSERT_TRUE(listWords(reader, WORD_HISTORY, rows));
+  ASSERT_EQ(1u, rows.size());
+  EXPECT_EQ(count - count / 3, rows[0].count);
+  EXPECT_EQ(count - 1, rows[0].lastTime);
+  bool favourite = false;
+  ASSERT_TRUE(isFavourite(reader, "kuş", WORD_TR2EN, favourite));
+  EXPECT_EQ((count / 3) % 2 == 1, favourite);
+  closeWordStore(reader);
+  stopWordWriter(writer);
+}
+
+TEST(WordWriter, StopWritesWhatIsStillQueued) {
+  std::string path = freshStorePath("words_writer_stop");
+  Results results;
+  WordWriter* writer = startOn(path, results);
+  ASSERT_TRUE(writer);
+  const int count = 25;
+  for (int i = 0; i < count; ++i) {
+    queueWordRequest(writer, request(WORD_RECORD_LOOKUP, "dağ", i % 2, i, i));
+  }
+  stopWordWriter(writer);
+  EXPECT_EQ(static_cast<std::size_t>(count), results.tags.size());
+  WordStore reader;
+  openTestStore(path, reader);
+  std::vector<WordRow> rows;
+  ASSERT_TRUE(listWords(reader, WORD_HISTORY, rows));
+  ASSERT_EQ(2u, rows.size());
+  EXPECT_EQ(count, rows[0].count + rows[1].count);
+  closeWordStore(reader);
+}
+
+// A request the store refuses (a direction that does not exist) fails alone: the ones around it
+// in the same batch are written.
+TEST(WordWriter, AFailedRequestLeavesTheOthersWritten) {
+  std::string path = freshStorePath("words_writer_failure");
+  Results results;
+  WordWriter* writer = startOn(path, results);
+  ASSERT_TRUE(writer);
+  queueWordRequest(writer, request(WORD_RECORD_LOOKUP, "su", WORD_TR2EN, 1, 1));
+  queueWordRequest(writer, request(WORD_RECORD_LOOKUP, "su", 7, 2, 2));
+  queueWordRequest(writer, request(WORD_TOGGLE_FAVOURITE, "su", WORD_TR2EN, 3, 3));
+  WordRequest removal = request(WORD_REMOVE, "su", WORD_TR2EN, 4, 4);
+  removal.kind = WORD_HISTORY;
+  queueWordRequest(writer, removal);
+  flushWordWriter(writer);
+  EXPECT_EQ((std::vector<bool>{true, false, true, true}), results.written);
+  WordStore reader;
+  openTestStore(path, reader);
+  std::vector<WordRow> rows;
+  ASSERT_TRUE(listWords(reader, WORD_HISTORY, rows));
+  EXPECT_TRUE(rows.empty());
+  ASSERT_TRUE(listWords(reader, WORD_FAVOURITE, rows));
+  EXPECT_EQ(1u, rows.size());
+  closeWordStore(reader);
+  stopWordWriter(writer);
+}
