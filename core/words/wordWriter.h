@@ -25,7 +25,7 @@ struct WordRequest {
 };
 
 struct WordDone {
-  const WordRequest* request;
+  const WordRequest* request;  // the request as queued; valid during the call only
   bool written;    // committed to disk; false with error filled
   bool favourite;  // WORD_TOGGLE_FAVOURITE: the state now on disk
   std::string error;
