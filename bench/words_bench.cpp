@@ -115,9 +115,8 @@ void queueRecord(benchmark::State& state) {
   if (!writer) return;
   std::int64_t i = 0;
   for (auto _ : state) queueWordRequest(writer, lookupRequest(i++));
-  state.PauseTiming();
+  // Outside the timing, which ends with the loop.
   stopWordWriter(writer);
-  state.ResumeTiming();
 }
 
 // A record queued and waited for until it is committed (synchronous=FULL): what a star waits
