@@ -27,13 +27,19 @@ const char* const TABLE_PROBES[] = {
     "SELECT headword, direction, translations, count, first_time, last_time FROM history LIMIT 0",
 };
 
+bool failed(WordStore& store) {
+  store.error = sqlite3_errmsg(store.db);
+  store.errorCode = sqlite3_extended_errcode(store.db);
+  return false;
+}
+
 // A statement finalized when it goes out of scope, so that no early return leaves one open (an
 // open statement would keep the file locked).
 struct Query {
   sqlite3_stmt* statement = nullptr;
   Query(WordStore& store, const char* sql) {
     if (sqlite3_prepare_v2(store.db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-      store.error = sqlite3_errmsg(store.db);
+      failed(store);
       sqlite3_finalize(statement);
       statement = nullptr;
     }
@@ -52,11 +58,6 @@ struct Query {
     return bytes ? std::string(static_cast<const char*>(bytes), size) : std::string();
   }
 };
-
-bool failed(WordStore& store) {
-  store.error = sqlite3_errmsg(store.db);
-  return false;
-}
 
 // Runs a statement that gives no rows.
 bool runToEnd(WordStore& store, Query& query) {
@@ -78,10 +79,13 @@ bool beginWrite(WordStore& store, bool& outer) {
 
 bool endWrite(WordStore& store, bool outer, bool ok) {
   if (ok && execute(store, outer ? "COMMIT" : "RELEASE word_write")) return true;
+  // The first failure is the one to report, not the rollback's.
   std::string reason = store.error;
+  int code = store.errorCode;
   sqlite3_exec(store.db, outer ? "ROLLBACK" : "ROLLBACK TO word_write; RELEASE word_write",
                nullptr, nullptr, nullptr);
   store.error = reason;
+  store.errorCode = code;
   return false;
 }
 
@@ -100,57 +104,61 @@ WordStoreOpen resultKind(int code) {
   }
 }
 
-// The first text of a one-row pragma; false with the result kind when it fails.
-bool pragmaText(WordStore& store, const char* sql, std::string& value, WordStoreOpen& kind) {
+// What the last failure of the check found (recorded by failed), in reason.
+WordStoreOpen checkFailure(WordStore& store, std::string& reason) {
+  reason = store.error;
+  return resultKind(store.errorCode);
+}
+
+// The first text of a one-row statement; false with kind and reason when it fails (no row at
+// all is a damaged file).
+bool firstText(WordStore& store, const char* sql, std::string& value, WordStoreOpen& kind,
+               std::string& reason) {
   Query query(store, sql);
-  int step = query.statement ? sqlite3_step(query.statement) : sqlite3_errcode(store.db);
-  if (step != SQLITE_ROW) {
-    kind = resultKind(step == SQLITE_DONE ? SQLITE_CORRUPT : sqlite3_extended_errcode(store.db));
-    store.error = sqlite3_errmsg(store.db);
-    return false;
+  int step = query.statement ? sqlite3_step(query.statement) : SQLITE_ERROR;
+  if (step == SQLITE_ROW) {
+    value = query.columnText(0);
+    return true;
   }
-  value = query.columnText(0);
-  return true;
+  if (step == SQLITE_DONE) {
+    reason = std::string("no result: ") + sql;
+    kind = WORD_STORE_DAMAGED;
+  } else {
+    if (query.statement) failed(store);
+    kind = checkFailure(store, reason);
+  }
+  return false;
+}
+
+// A new file: the tables, then the version. IF NOT EXISTS: a second instance may be making it
+// at the same moment.
+bool makeTables(WordStore& store) {
+  bool outer = false;
+  bool made = beginWrite(store, outer) && execute(store, SCHEMA);
+  if (made) {
+    char setVersion[40];
+    std::snprintf(setVersion, sizeof setVersion, "PRAGMA user_version=%d", WORD_STORE_VERSION);
+    made = execute(store, setVersion);
+  }
+  return endWrite(store, outer, made);
 }
 
 WordStoreOpen checkStore(WordStore& store, std::string& reason) {
   WordStoreOpen kind = WORD_STORE_DAMAGED;
-  std::string version;
-  if (!pragmaText(store, "PRAGMA user_version", version, kind)) {
-    reason = store.error;
-    return kind;
-  }
+  std::string version, tables, check, mode;
+  if (!firstText(store, "PRAGMA user_version", version, kind, reason)) return kind;
   if (version == "0") {
-    std::string tables;
-    if (!pragmaText(store, "SELECT count(*) FROM sqlite_master", tables, kind)) {
-      reason = store.error;
-      return kind;
-    }
+    if (!firstText(store, "SELECT count(*) FROM sqlite_master", tables, kind, reason)) return kind;
     if (tables != "0") {
       reason = "tables of another program";
       return WORD_STORE_DAMAGED;
     }
-    // A new file. IF NOT EXISTS: a second instance may be making it at the same moment.
-    bool outer = false;
-    bool made = beginWrite(store, outer) && execute(store, SCHEMA);
-    if (made) {
-      char setVersion[40];
-      std::snprintf(setVersion, sizeof setVersion, "PRAGMA user_version=%d", WORD_STORE_VERSION);
-      made = execute(store, setVersion);
-    }
-    if (!endWrite(store, outer, made)) {
-      reason = store.error;
-      return resultKind(sqlite3_extended_errcode(store.db));
-    }
+    if (!makeTables(store)) return checkFailure(store, reason);
   } else if (version != std::to_string(WORD_STORE_VERSION)) {
     reason = "schema version " + version;
     return WORD_STORE_DAMAGED;
   }
-  std::string check;
-  if (!pragmaText(store, "PRAGMA quick_check(1)", check, kind)) {
-    reason = store.error;
-    return kind;
-  }
+  if (!firstText(store, "PRAGMA quick_check(1)", check, kind, reason)) return kind;
   if (check != "ok") {
     reason = "quick_check: " + check;
     return WORD_STORE_DAMAGED;
@@ -163,20 +171,13 @@ WordStoreOpen checkStore(WordStore& store, std::string& reason) {
     }
   }
   // WAL: the look-ups read on their own connection while the writer thread writes.
-  std::string mode;
-  if (!pragmaText(store, "PRAGMA journal_mode=WAL", mode, kind)) {
-    reason = store.error;
-    return kind;
-  }
+  if (!firstText(store, "PRAGMA journal_mode=WAL", mode, kind, reason)) return kind;
   if (mode != "wal") {
     reason = "journal mode " + mode;
     return WORD_STORE_LOCKED;
   }
   // A star is shown set only once its row is on disk, also after a power cut.
-  if (!execute(store, "PRAGMA synchronous=FULL")) {
-    reason = store.error;
-    return resultKind(sqlite3_extended_errcode(store.db));
-  }
+  if (!execute(store, "PRAGMA synchronous=FULL")) return checkFailure(store, reason);
   return WORD_STORE_OPENED;
 }
 

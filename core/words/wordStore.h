@@ -32,6 +32,7 @@ enum WordStoreOpen {
 struct WordStore {
   sqlite3* db = nullptr;
   std::string error;  // SQLite's reason for the last failed operation, for the log
+  int errorCode = 0;  // and its extended result code (SQLITE_BUSY: another program writes)
 };
 
 // One row of either list. A favourite has count 0 and lastTime equal to firstTime (when it was

@@ -34,6 +34,31 @@ void openTestStore(const std::string& path, WordStore& store) {
   ASSERT_EQ(WORD_STORE_OPENED, openWordStore(path, DB_BUSY_TIMEOUT_MS, store, reason)) << reason;
 }
 
+WordRow makeRow(int kind, const char* headword, int direction, const char* translations,
+              std::int64_t count, std::int64_t firstTime, std::int64_t lastTime) {
+  WordRow row;
+  row.kind = kind;
+  row.headword = headword;
+  row.direction = direction;
+  row.translations = translations;
+  row.count = count;
+  row.firstTime = firstTime;
+  row.lastTime = lastTime;
+  return row;
+}
+
+std::vector<std::string> describeRows(const std::vector<WordRow>& rows) {
+  std::vector<std::string> out;
+  for (const WordRow& row : rows) out.push_back(describeRow(row));
+  return out;
+}
+
+std::vector<std::string> listedRows(WordStore& store, int kind) {
+  std::vector<WordRow> rows;
+  EXPECT_TRUE(listWords(store, kind, rows)) << store.error;
+  return describeRows(rows);
+}
+
 std::string describeRow(const WordRow& row) {
   return std::to_string(row.kind) + "|" + row.headword + "|" + std::to_string(row.direction) +
          "|" + row.translations + "|" + std::to_string(row.count) + "|" +

@@ -25,30 +25,14 @@ std::string firstValue(const std::string& path, const char* sql) {
   return value;
 }
 
-std::vector<std::string> describeAll(const std::vector<WordRow>& rows) {
-  std::vector<std::string> out;
-  for (const WordRow& row : rows) out.push_back(describeRow(row));
-  return out;
-}
-
 WordRow historyRow(const char* headword, int direction, const char* translations,
                    std::int64_t count, std::int64_t first, std::int64_t last) {
-  WordRow row;
-  row.kind = WORD_HISTORY;
-  row.headword = headword;
-  row.direction = direction;
-  row.translations = translations;
-  row.count = count;
-  row.firstTime = first;
-  row.lastTime = last;
-  return row;
+  return makeRow(WORD_HISTORY, headword, direction, translations, count, first, last);
 }
 
 WordRow favouriteRow(const char* headword, int direction, const char* translations,
                      std::int64_t added) {
-  WordRow row = historyRow(headword, direction, translations, 0, added, added);
-  row.kind = WORD_FAVOURITE;
-  return row;
+  return makeRow(WORD_FAVOURITE, headword, direction, translations, 0, added, added);
 }
 
 }  // namespace
@@ -121,9 +105,9 @@ TEST(WordStore, ALookUpCountsKeepsItsFirstTimeAndComesFirst) {
       historyRow("book", WORD_TR2EN, "?", 1, 400, 400),
       historyRow("book", WORD_EN2TR, "kitap", 1, 200, 200),
   };
-  EXPECT_EQ(describeAll(expected), describeAll(rows));
+  EXPECT_EQ(describeRows(expected), describeRows(rows));
   ASSERT_TRUE(recentLookups(store, 2, rows)) << store.error;
-  EXPECT_EQ(describeAll({expected[0], expected[1]}), describeAll(rows));
+  EXPECT_EQ(describeRows({expected[0], expected[1]}), describeRows(rows));
   closeWordStore(store);
 }
 
@@ -158,14 +142,12 @@ TEST(WordStore, ARemovedRowLeavesTheOtherListAndDirectionAlone) {
   ASSERT_TRUE(recordLookup(store, "göz", WORD_TR2EN, "eye", 12));
   ASSERT_TRUE(removeWord(store, WORD_FAVOURITE, "göz", WORD_TR2EN)) << store.error;
   ASSERT_TRUE(removeWord(store, WORD_FAVOURITE, "yok", WORD_TR2EN)) << "no row is no failure";
-  std::vector<WordRow> rows;
-  ASSERT_TRUE(listWords(store, WORD_FAVOURITE, rows));
-  EXPECT_EQ(describeAll({favouriteRow("göz", WORD_EN2TR, "?", 11)}), describeAll(rows));
-  ASSERT_TRUE(listWords(store, WORD_HISTORY, rows));
-  EXPECT_EQ(1u, rows.size());
+  EXPECT_EQ(describeRows({favouriteRow("göz", WORD_EN2TR, "?", 11)}),
+            listedRows(store, WORD_FAVOURITE));
+  EXPECT_EQ(describeRows({historyRow("göz", WORD_TR2EN, "eye", 1, 12, 12)}),
+            listedRows(store, WORD_HISTORY));
   ASSERT_TRUE(removeWord(store, WORD_HISTORY, "göz", WORD_TR2EN)) << store.error;
-  ASSERT_TRUE(listWords(store, WORD_HISTORY, rows));
-  EXPECT_TRUE(rows.empty());
+  EXPECT_TRUE(listedRows(store, WORD_HISTORY).empty());
   closeWordStore(store);
 }
 
@@ -178,12 +160,10 @@ TEST(WordStore, WordsStayAfterTheStoreIsClosedAndOpenedAgain) {
   ASSERT_TRUE(recordLookup(store, "çiçek", WORD_TR2EN, "flower", 60));
   closeWordStore(store);
   openTestStore(path, store);
-  std::vector<WordRow> rows;
-  ASSERT_TRUE(listWords(store, WORD_FAVOURITE, rows));
-  EXPECT_EQ(describeAll({favouriteRow("çiçek", WORD_TR2EN, "flower", 50)}), describeAll(rows));
-  ASSERT_TRUE(listWords(store, WORD_HISTORY, rows));
-  EXPECT_EQ(describeAll({historyRow("çiçek", WORD_TR2EN, "flower", 1, 60, 60)}),
-            describeAll(rows));
+  EXPECT_EQ(describeRows({favouriteRow("çiçek", WORD_TR2EN, "flower", 50)}),
+            listedRows(store, WORD_FAVOURITE));
+  EXPECT_EQ(describeRows({historyRow("çiçek", WORD_TR2EN, "flower", 1, 60, 60)}),
+            listedRows(store, WORD_HISTORY));
   closeWordStore(store);
 }
 
@@ -202,10 +182,8 @@ TEST(WordStore, ImportedRowsSkipTheWordsAlreadyThere) {
   ASSERT_TRUE(addImportedWords(store, imported, counts)) << store.error;
   EXPECT_EQ(2, counts.taken);
   EXPECT_EQ(2, counts.skipped);
-  std::vector<WordRow> rows;
-  ASSERT_TRUE(listWords(store, WORD_HISTORY, rows));
-  EXPECT_EQ(describeAll({historyRow("ışık", WORD_TR2EN, "light", 1, 70, 70), imported[1]}),
-            describeAll(rows));
+  EXPECT_EQ(describeRows({historyRow("ışık", WORD_TR2EN, "light", 1, 70, 70), imported[1]}),
+            listedRows(store, WORD_HISTORY));
   ASSERT_TRUE(addImportedWords(store, imported, counts));
   EXPECT_EQ(0, counts.taken) << "the same rows again change nothing";
   EXPECT_EQ(4, counts.skipped);
@@ -278,9 +256,7 @@ TEST(WordStore, ADamagedFileIsReportedSetAsideAndReplaced) {
     EXPECT_EQ(path.substr(0, path.size() - 3) + "-" + ASIDE_DATE + ".db", asideName);
     EXPECT_EQ(damagedBytes, readBytes(asideName));
     openTestStore(path, store);
-    std::vector<WordRow> rows;
-    EXPECT_TRUE(listWords(store, WORD_HISTORY, rows));
-    EXPECT_TRUE(rows.empty());
+    EXPECT_TRUE(listedRows(store, WORD_HISTORY).empty());
     closeWordStore(store);
   }
 }

@@ -76,11 +76,9 @@ TEST(WordWriter, WritesAndCallsBackInQueueOrderAndAFlushWaitsForAll) {
   }
   WordStore reader;
   openTestStore(path, reader);
-  std::vector<WordRow> rows;
-  ASSERT_TRUE(listWords(reader, WORD_HISTORY, rows));
-  ASSERT_EQ(1u, rows.size());
-  EXPECT_EQ(count - count / 3, rows[0].count);
-  EXPECT_EQ(count - 1, rows[0].lastTime);
+  EXPECT_EQ(describeRows({makeRow(WORD_HISTORY, "kuş", WORD_TR2EN, "translation", count - count / 3,
+                                  1, count - 1)}),
+            listedRows(reader, WORD_HISTORY));
   bool favourite = false;
   ASSERT_TRUE(isFavourite(reader, "kuş", WORD_TR2EN, favourite));
   EXPECT_EQ((count / 3) % 2 == 1, favourite);
@@ -104,7 +102,7 @@ TEST(WordWriter, StopWritesWhatIsStillQueued) {
   std::vector<WordRow> rows;
   ASSERT_TRUE(listWords(reader, WORD_HISTORY, rows));
   ASSERT_EQ(2u, rows.size());
-  EXPECT_EQ(count, rows[0].count + rows[1].count);
+  EXPECT_EQ(count, rows[0].count + rows[1].count) << "every look-up of both directions counted";
   closeWordStore(reader);
 }
 
@@ -125,11 +123,9 @@ TEST(WordWriter, AFailedRequestLeavesTheOthersWritten) {
   EXPECT_EQ((std::vector<bool>{true, false, true, true}), results.written);
   WordStore reader;
   openTestStore(path, reader);
-  std::vector<WordRow> rows;
-  ASSERT_TRUE(listWords(reader, WORD_HISTORY, rows));
-  EXPECT_TRUE(rows.empty());
-  ASSERT_TRUE(listWords(reader, WORD_FAVOURITE, rows));
-  EXPECT_EQ(1u, rows.size());
+  EXPECT_TRUE(listedRows(reader, WORD_HISTORY).empty());
+  EXPECT_EQ(describeRows({makeRow(WORD_FAVOURITE, "su", WORD_TR2EN, "translation", 0, 3, 3)}),
+            listedRows(reader, WORD_FAVOURITE));
   closeWordStore(reader);
   stopWordWriter(writer);
 }

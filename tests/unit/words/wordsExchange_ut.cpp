@@ -11,15 +11,7 @@ namespace {
 
 WordRow row(int kind, const char* headword, int direction, const char* translations,
             std::int64_t count, std::int64_t first, std::int64_t last) {
-  WordRow made;
-  made.kind = kind;
-  made.headword = headword;
-  made.direction = direction;
-  made.translations = translations;
-  made.count = count;
-  made.firstTime = first;
-  made.lastTime = last;
-  return made;
+  return makeRow(kind, headword, direction, translations, count, first, last);
 }
 
 }  // namespace
