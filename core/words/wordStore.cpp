@@ -52,6 +52,11 @@ struct Query {
                       SQLITE_STATIC);
   }
   void integer(int index, std::int64_t value) { sqlite3_bind_int64(statement, index, value); }
+  // ?1 and ?2 of every statement about one word.
+  void word(const std::string& headword, int direction) {
+    text(1, headword);
+    integer(2, direction);
+  }
   std::string columnText(int column) {
     const void* bytes = sqlite3_column_blob(statement, column);
     int size = sqlite3_column_bytes(statement, column);
@@ -187,25 +192,21 @@ bool fileExists(const std::string& path) {
   return file != nullptr;
 }
 
-WordRow historyRow(Query& query) {
+// A row of either list, as listWords and recentLookups select them: headword, direction and
+// translations first, then the added time of a favourite or the count and times of a look-up.
+WordRow rowOf(Query& query, int kind) {
   WordRow row;
-  row.kind = WORD_HISTORY;
+  row.kind = kind;
   row.headword = query.columnText(0);
   row.direction = sqlite3_column_int(query.statement, 1);
   row.translations = query.columnText(2);
-  row.count = sqlite3_column_int64(query.statement, 3);
-  row.firstTime = sqlite3_column_int64(query.statement, 4);
-  row.lastTime = sqlite3_column_int64(query.statement, 5);
-  return row;
-}
-
-WordRow favouriteRow(Query& query) {
-  WordRow row;
-  row.kind = WORD_FAVOURITE;
-  row.headword = query.columnText(0);
-  row.direction = sqlite3_column_int(query.statement, 1);
-  row.translations = query.columnText(2);
-  row.firstTime = row.lastTime = sqlite3_column_int64(query.statement, 3);
+  if (kind == WORD_FAVOURITE) {
+    row.firstTime = row.lastTime = sqlite3_column_int64(query.statement, 3);
+  } else {
+    row.count = sqlite3_column_int64(query.statement, 3);
+    row.firstTime = sqlite3_column_int64(query.statement, 4);
+    row.lastTime = sqlite3_column_int64(query.statement, 5);
+  }
   return row;
 }
 
@@ -213,7 +214,7 @@ bool readRows(WordStore& store, Query& query, int kind, std::vector<WordRow>& ro
   if (!query.statement) return false;
   int step;
   while ((step = sqlite3_step(query.statement)) == SQLITE_ROW) {
-    rows.push_back(kind == WORD_FAVOURITE ? favouriteRow(query) : historyRow(query));
+    rows.push_back(rowOf(query, kind));
   }
   return step == SQLITE_DONE || failed(store);
 }
@@ -227,8 +228,7 @@ bool insertImported(WordStore& store, const WordRow& row, bool& taken) {
                            " first_time, last_time) VALUES(?1, ?2, ?3, ?5, ?4, ?6)"
                            " ON CONFLICT DO NOTHING");
   if (!query.statement) return false;
-  query.text(1, row.headword);
-  query.integer(2, row.direction);
+  query.word(row.headword, row.direction);
   query.text(3, row.translations);
   query.integer(4, row.firstTime);
   if (row.kind != WORD_FAVOURITE) {
@@ -300,16 +300,14 @@ bool toggleFavourite(WordStore& store, const std::string& headword, int directio
   bool outer = false;
   if (!beginWrite(store, outer)) return false;
   Query removal(store, "DELETE FROM favourites WHERE headword = ?1 AND direction = ?2");
-  removal.text(1, headword);
-  removal.integer(2, direction);
+  removal.word(headword, direction);
   bool ok = runToEnd(store, removal);
   favourite = ok && sqlite3_changes(store.db) == 0;
   if (favourite) {
     Query insertion(store,
                     "INSERT INTO favourites(headword, direction, translations, added)"
                     " VALUES(?1, ?2, ?3, ?4)");
-    insertion.text(1, headword);
-    insertion.integer(2, direction);
+    insertion.word(headword, direction);
     insertion.text(3, translations);
     insertion.integer(4, now);
     ok = runToEnd(store, insertion);
@@ -320,8 +318,7 @@ bool toggleFavourite(WordStore& store, const std::string& headword, int directio
 bool isFavourite(WordStore& store, const std::string& headword, int direction, bool& favourite) {
   Query query(store, "SELECT 1 FROM favourites WHERE headword = ?1 AND direction = ?2");
   if (!query.statement) return false;
-  query.text(1, headword);
-  query.integer(2, direction);
+  query.word(headword, direction);
   int step = sqlite3_step(query.statement);
   favourite = step == SQLITE_ROW;
   return step == SQLITE_ROW || step == SQLITE_DONE || failed(store);
@@ -336,8 +333,7 @@ bool recordLookup(WordStore& store, const std::string& headword, int direction,
               " last_time) VALUES(?1, ?2, ?3, 1, ?4, ?4)"
               " ON CONFLICT(headword, direction) DO UPDATE SET count = count + 1,"
               " last_time = excluded.last_time, translations = excluded.translations");
-  query.text(1, headword);
-  query.integer(2, direction);
+  query.word(headword, direction);
   query.text(3, translations);
   query.integer(4, now);
   return endWrite(store, outer, runToEnd(store, query));
@@ -368,8 +364,7 @@ bool removeWord(WordStore& store, int kind, const std::string& headword, int dir
   Query query(store, kind == WORD_FAVOURITE
                          ? "DELETE FROM favourites WHERE headword = ?1 AND direction = ?2"
                          : "DELETE FROM history WHERE headword = ?1 AND direction = ?2");
-  query.text(1, headword);
-  query.integer(2, direction);
+  query.word(headword, direction);
   return endWrite(store, outer, runToEnd(store, query));
 }
 

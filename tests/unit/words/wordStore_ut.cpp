@@ -35,12 +35,23 @@ WordRow favouriteRow(const char* headword, int direction, const char* translatio
   return makeRow(WORD_FAVOURITE, headword, direction, translations, 0, added, added);
 }
 
+// A fresh store for each test, named after it, closed at its end.
+class WordStoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    path = freshStorePath(std::string("words_") +
+                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    openTestStore(path, store);
+  }
+  void TearDown() override { closeWordStore(store); }
+
+  std::string path;
+  WordStore store;
+};
+
 }  // namespace
 
-TEST(WordStore, ANewFileGetsTheSchemaInWalMode) {
-  std::string path = freshStorePath("words_new");
-  WordStore store;
-  openTestStore(path, store);
+TEST_F(WordStoreTest, ANewFileGetsTheSchemaInWalMode) {
   closeWordStore(store);
   EXPECT_EQ(std::to_string(WORD_STORE_VERSION), firstValue(path, "PRAGMA user_version"));
   EXPECT_EQ("wal", firstValue(path, "PRAGMA journal_mode"));
@@ -49,10 +60,7 @@ TEST(WordStore, ANewFileGetsTheSchemaInWalMode) {
                              " tbl_name = 'history' AND sql LIKE '%last_time%'"));
 }
 
-TEST(WordStore, AToggleSetsAndClearsOneWordInOneDirection) {
-  std::string path = freshStorePath("words_toggle");
-  WordStore store;
-  openTestStore(path, store);
+TEST_F(WordStoreTest, AToggleSetsAndClearsOneWordInOneDirection) {
   struct Step {
     const char* headword;
     int direction;
@@ -74,13 +82,9 @@ TEST(WordStore, AToggleSetsAndClearsOneWordInOneDirection) {
   std::vector<WordRow> rows;
   ASSERT_TRUE(listWords(store, WORD_FAVOURITE, rows)) << store.error;
   EXPECT_EQ(2u, rows.size());
-  closeWordStore(store);
 }
 
-TEST(WordStore, ALookUpCountsKeepsItsFirstTimeAndComesFirst) {
-  std::string path = freshStorePath("words_history");
-  WordStore store;
-  openTestStore(path, store);
+TEST_F(WordStoreTest, ALookUpCountsKeepsItsFirstTimeAndComesFirst) {
   struct Lookup {
     const char* headword;
     int direction;
@@ -108,13 +112,9 @@ TEST(WordStore, ALookUpCountsKeepsItsFirstTimeAndComesFirst) {
   EXPECT_EQ(describeRows(expected), describeRows(rows));
   ASSERT_TRUE(recentLookups(store, 2, rows)) << store.error;
   EXPECT_EQ(describeRows({expected[0], expected[1]}), describeRows(rows));
-  closeWordStore(store);
 }
 
-TEST(WordStore, TheRecentLookUpsAreTheNewestOfManyNewestFirst) {
-  std::string path = freshStorePath("words_recent");
-  WordStore store;
-  openTestStore(path, store);
+TEST_F(WordStoreTest, TheRecentLookUpsAreTheNewestOfManyNewestFirst) {
   // Times out of order, so that insertion order cannot stand in for time order.
   const int count = 40;
   for (int i = 0; i < count; ++i) {
@@ -129,13 +129,9 @@ TEST(WordStore, TheRecentLookUpsAreTheNewestOfManyNewestFirst) {
     EXPECT_EQ(count - 1 - static_cast<std::int64_t>(i), rows[i].lastTime);
     EXPECT_EQ("w" + std::to_string(rows[i].lastTime), rows[i].headword);
   }
-  closeWordStore(store);
 }
 
-TEST(WordStore, ARemovedRowLeavesTheOtherListAndDirectionAlone) {
-  std::string path = freshStorePath("words_remove");
-  WordStore store;
-  openTestStore(path, store);
+TEST_F(WordStoreTest, ARemovedRowLeavesTheOtherListAndDirectionAlone) {
   bool favourite = false;
   ASSERT_TRUE(toggleFavourite(store, "göz", WORD_TR2EN, "eye", 10, favourite));
   ASSERT_TRUE(toggleFavourite(store, "göz", WORD_EN2TR, "?", 11, favourite));
@@ -148,13 +144,9 @@ TEST(WordStore, ARemovedRowLeavesTheOtherListAndDirectionAlone) {
             listedRows(store, WORD_HISTORY));
   ASSERT_TRUE(removeWord(store, WORD_HISTORY, "göz", WORD_TR2EN)) << store.error;
   EXPECT_TRUE(listedRows(store, WORD_HISTORY).empty());
-  closeWordStore(store);
 }
 
-TEST(WordStore, WordsStayAfterTheStoreIsClosedAndOpenedAgain) {
-  std::string path = freshStorePath("words_reopen");
-  WordStore store;
-  openTestStore(path, store);
+TEST_F(WordStoreTest, WordsStayAfterTheStoreIsClosedAndOpenedAgain) {
   bool favourite = false;
   ASSERT_TRUE(toggleFavourite(store, "çiçek", WORD_TR2EN, "flower", 50, favourite));
   ASSERT_TRUE(recordLookup(store, "çiçek", WORD_TR2EN, "flower", 60));
@@ -164,13 +156,9 @@ TEST(WordStore, WordsStayAfterTheStoreIsClosedAndOpenedAgain) {
             listedRows(store, WORD_FAVOURITE));
   EXPECT_EQ(describeRows({historyRow("çiçek", WORD_TR2EN, "flower", 1, 60, 60)}),
             listedRows(store, WORD_HISTORY));
-  closeWordStore(store);
 }
 
-TEST(WordStore, ImportedRowsSkipTheWordsAlreadyThere) {
-  std::string path = freshStorePath("words_import");
-  WordStore store;
-  openTestStore(path, store);
+TEST_F(WordStoreTest, ImportedRowsSkipTheWordsAlreadyThere) {
   ASSERT_TRUE(recordLookup(store, "ışık", WORD_TR2EN, "light", 70));
   const std::vector<WordRow> imported = {
       historyRow("ışık", WORD_TR2EN, "lamp", 9, 1, 2),  // there already: the store's row stays
@@ -187,7 +175,6 @@ TEST(WordStore, ImportedRowsSkipTheWordsAlreadyThere) {
   ASSERT_TRUE(addImportedWords(store, imported, counts));
   EXPECT_EQ(0, counts.taken) << "the same rows again change nothing";
   EXPECT_EQ(4, counts.skipped);
-  closeWordStore(store);
 }
 
 // Each kind of damage is reported as such; the file set aside, a new store starts in its place
@@ -275,10 +262,7 @@ TEST(WordStore, ASecondSetAsideOnTheSameDayTakesACounter) {
   EXPECT_EQ((std::vector<std::string>{stem + ".db", stem + "-2.db", stem + "-3.db"}), names);
 }
 
-TEST(WordStore, AFileAnotherProgramHoldsIsReportedLocked) {
-  std::string path = freshStorePath("words_locked");
-  WordStore store;
-  openTestStore(path, store);
+TEST_F(WordStoreTest, AFileAnotherProgramHoldsIsReportedLocked) {
   closeWordStore(store);
   sqlite3* other = nullptr;
   ASSERT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &other));
@@ -290,5 +274,4 @@ TEST(WordStore, AFileAnotherProgramHoldsIsReportedLocked) {
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   openTestStore(path, store);
-  closeWordStore(store);
 }

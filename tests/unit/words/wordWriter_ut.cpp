@@ -5,7 +5,6 @@
 #include <mutex>
 #include <vector>
 
-#include "dictionary.h"
 #include "wordStoreFixture.h"
 
 namespace {
@@ -37,25 +36,30 @@ WordRequest request(WordAction action, const char* headword, int direction, std:
   return made;
 }
 
-WordWriter* startOn(const std::string& path, Results& results) {
-  WordStore store;
-  std::string reason;
-  if (openWordStore(path, DB_BUSY_TIMEOUT_MS, store, reason) != WORD_STORE_OPENED) {
-    ADD_FAILURE() << reason;
-    return nullptr;
+// A writer on a fresh store for each test, named after it, stopped at its end.
+class WordWriterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    path = freshStorePath(std::string("words_") +
+                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    WordStore store;
+    openTestStore(path, store);
+    writer = startWordWriter(store, collect, &results);
   }
-  return startWordWriter(store, collect, &results);
-}
+  void TearDown() override {
+    if (writer) stopWordWriter(writer);
+  }
+
+  std::string path;
+  Results results;
+  WordWriter* writer = nullptr;
+};
 
 }  // namespace
 
 // Requests queued one after another are written and called back in that order; a flush returns
 // only when all of them are on disk, where a second connection reads them.
-TEST(WordWriter, WritesAndCallsBackInQueueOrderAndAFlushWaitsForAll) {
-  std::string path = freshStorePath("words_writer_order");
-  Results results;
-  WordWriter* writer = startOn(path, results);
-  ASSERT_TRUE(writer);
+TEST_F(WordWriterTest, WritesAndCallsBackInQueueOrderAndAFlushWaitsForAll) {
   const int count = 60;
   for (int i = 0; i < count; ++i) {
     WordAction action = i % 3 == 0 ? WORD_TOGGLE_FAVOURITE : WORD_RECORD_LOOKUP;
@@ -76,26 +80,23 @@ TEST(WordWriter, WritesAndCallsBackInQueueOrderAndAFlushWaitsForAll) {
   }
   WordStore reader;
   openTestStore(path, reader);
-  EXPECT_EQ(describeRows({makeRow(WORD_HISTORY, "kuş", WORD_TR2EN, "translation", count - count / 3,
-                                  1, count - 1)}),
+  const int lookups = count - count / 3;
+  EXPECT_EQ(describeRows({makeRow(WORD_HISTORY, "kuş", WORD_TR2EN, "translation", lookups, 1,
+                                  count - 1)}),
             listedRows(reader, WORD_HISTORY));
   bool favourite = false;
   ASSERT_TRUE(isFavourite(reader, "kuş", WORD_TR2EN, favourite));
   EXPECT_EQ((count / 3) % 2 == 1, favourite);
   closeWordStore(reader);
-  stopWordWriter(writer);
 }
 
-TEST(WordWriter, StopWritesWhatIsStillQueued) {
-  std::string path = freshStorePath("words_writer_stop");
-  Results results;
-  WordWriter* writer = startOn(path, results);
-  ASSERT_TRUE(writer);
+TEST_F(WordWriterTest, StopWritesWhatIsStillQueued) {
   const int count = 25;
   for (int i = 0; i < count; ++i) {
     queueWordRequest(writer, request(WORD_RECORD_LOOKUP, "dağ", i % 2, i, i));
   }
   stopWordWriter(writer);
+  writer = nullptr;
   EXPECT_EQ(static_cast<std::size_t>(count), results.tags.size());
   WordStore reader;
   openTestStore(path, reader);
@@ -108,11 +109,7 @@ TEST(WordWriter, StopWritesWhatIsStillQueued) {
 
 // A request the store refuses (a direction that does not exist) fails alone: the ones around it
 // in the same batch are written.
-TEST(WordWriter, AFailedRequestLeavesTheOthersWritten) {
-  std::string path = freshStorePath("words_writer_failure");
-  Results results;
-  WordWriter* writer = startOn(path, results);
-  ASSERT_TRUE(writer);
+TEST_F(WordWriterTest, AFailedRequestLeavesTheOthersWritten) {
   queueWordRequest(writer, request(WORD_RECORD_LOOKUP, "su", WORD_TR2EN, 1, 1));
   queueWordRequest(writer, request(WORD_RECORD_LOOKUP, "su", 7, 2, 2));
   queueWordRequest(writer, request(WORD_TOGGLE_FAVOURITE, "su", WORD_TR2EN, 3, 3));
@@ -127,5 +124,4 @@ TEST(WordWriter, AFailedRequestLeavesTheOthersWritten) {
   EXPECT_EQ(describeRows({makeRow(WORD_FAVOURITE, "su", WORD_TR2EN, "translation", 0, 3, 3)}),
             listedRows(reader, WORD_FAVOURITE));
   closeWordStore(reader);
-  stopWordWriter(writer);
 }

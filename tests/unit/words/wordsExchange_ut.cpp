@@ -7,15 +7,6 @@
 #include "words/wordsImport.h"
 #include "wordStoreFixture.h"
 
-namespace {
-
-WordRow row(int kind, const char* headword, int direction, const char* translations,
-            std::int64_t count, std::int64_t first, std::int64_t last) {
-  return makeRow(kind, headword, direction, translations, count, first, last);
-}
-
-}  // namespace
-
 TEST(WordsExchange, AFieldIsQuotedOnlyWhenItMustBe) {
   struct Case {
     const char* field;
@@ -62,12 +53,13 @@ TEST(WordsExchange, TimesAreWrittenAsUtcMinutesAndReadBack) {
 }
 
 TEST(WordsExchange, TheCsvHasAByteOrderMarkAHeaderAndCrlfLines) {
-  std::string csv = wordsCsv({row(WORD_HISTORY, "çığ", WORD_TR2EN, "avalanche", 2, 0, 60),
-                              row(WORD_FAVOURITE, "İŞÖÜ", WORD_EN2TR, "a, \"b\"", 0, 120, 120)});
-  const std::string expected = std::string("\xEF\xBB\xBF") +
-                               "kind,headword,direction,translations,count,first,last\r\n" +
-                               u8"history,çığ,tr-en,avalanche,2,1970-01-01 00:00,1970-01-01 00:01\r\n" +
-                               u8"favourite,İŞÖÜ,en-tr,\"a, \"\"b\"\"\",,1970-01-01 00:02,\r\n";
+  std::string csv =
+      wordsCsv({makeRow(WORD_HISTORY, "çığ", WORD_TR2EN, "avalanche", 2, 0, 60),
+                makeRow(WORD_FAVOURITE, "İŞÖÜ", WORD_EN2TR, "a, \"b\"", 0, 120, 120)});
+  const std::string expected =
+      std::string("\xEF\xBB\xBF") + "kind,headword,direction,translations,count,first,last\r\n" +
+      u8"history,çığ,tr-en,avalanche,2,1970-01-01 00:00,1970-01-01 00:01\r\n" +
+      u8"favourite,İŞÖÜ,en-tr,\"a, \"\"b\"\"\",,1970-01-01 00:02,\r\n";
   EXPECT_EQ(expected, csv);
 }
 
@@ -75,10 +67,11 @@ TEST(WordsExchange, TheCsvHasAByteOrderMarkAHeaderAndCrlfLines) {
 // ends inside fields.
 TEST(WordsExchange, TheCsvImportsBackToTheSameRows) {
   const std::vector<WordRow> rows = {
-      row(WORD_HISTORY, "çğıİöşü ÇĞIÖŞÜ", WORD_TR2EN, "letters", 7, 1700000040, 1800000000),
-      row(WORD_HISTORY, "book", WORD_EN2TR, "1. kitap\r\n2. defter, \"cilt\"", 1, 60, 60),
-      row(WORD_FAVOURITE, "ağaç", WORD_TR2EN, "tree\nwood", 0, 1234567860, 1234567860),
-      row(WORD_FAVOURITE, "\"quoted\"", WORD_EN2TR, "", 0, 0, 0),
+      makeRow(WORD_HISTORY, "çğıİöşü ÇĞIÖŞÜ", WORD_TR2EN, "letters", 7, 1700000040,
+              1800000000),
+      makeRow(WORD_HISTORY, "book", WORD_EN2TR, "1. kitap\r\n2. defter, \"cilt\"", 1, 60, 60),
+      makeRow(WORD_FAVOURITE, "ağaç", WORD_TR2EN, "tree\nwood", 0, 1234567860, 1234567860),
+      makeRow(WORD_FAVOURITE, "\"quoted\"", WORD_EN2TR, "", 0, 0, 0),
   };
   WordsCsvImport imported;
   readWordsCsvText(wordsCsv(rows), imported);
@@ -91,10 +84,10 @@ TEST(WordsExchange, TheCsvImportsBackToTheSameRows) {
 
 TEST(WordsExchange, AnkiNotesFollowItsTextImportHeaders) {
   const std::vector<WordRow> rows = {
-      row(WORD_FAVOURITE, "şeker", WORD_TR2EN, "sugar\ncandy", 0, 0, 0),
-      row(WORD_HISTORY, "şeker", WORD_TR2EN, "sugar", 3, 0, 0),  // the same word: one note
-      row(WORD_HISTORY, "<b>", WORD_EN2TR, "a \"tag\"\tof & HTML\r\nend", 1, 0, 0),
-      row(WORD_HISTORY, "\"quote", WORD_EN2TR, "tırnak", 1, 0, 0),
+      makeRow(WORD_FAVOURITE, "şeker", WORD_TR2EN, "sugar\ncandy", 0, 0, 0),
+      makeRow(WORD_HISTORY, "şeker", WORD_TR2EN, "sugar", 3, 0, 0),  // the same word: one note
+      makeRow(WORD_HISTORY, "<b>", WORD_EN2TR, "a \"tag\"\tof & HTML\r\nend", 1, 0, 0),
+      makeRow(WORD_HISTORY, "\"quote", WORD_EN2TR, "tırnak", 1, 0, 0),
   };
   const std::string expected = std::string(
                                    "#separator:Tab\n"

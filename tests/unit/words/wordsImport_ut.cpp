@@ -83,10 +83,11 @@ TEST(WordsImport, AUtf16FileIsRefusedAsAWhole) {
 // A record with line ends inside quotes spans lines: the numbers after it still name the line
 // the user sees in an editor. A quote never closed is refused where its record starts.
 TEST(WordsImport, LineNumbersCountTheLinesInsideQuotedFields) {
-  std::string text = HEADER + "\r\n" +
-                     "favourite,book,en-tr,\"1. kitap\r\n2. defter\r\n3. cilt\",,2026-12-13 10:00,\r\n" +
-                     "history,book,xx-yy,kitap,2,2026-12-13 10:00,2026-12-13 11:00\r\n" + GOOD_LINE +
-                     "history,\"open,en-tr,kitap,2,2026-12-13 10:00,2026-12-13 11:00\r\n" + GOOD_LINE;
+  std::string text =
+      HEADER + "\r\n" +
+      "favourite,book,en-tr,\"1. kitap\r\n2. defter\r\n3. cilt\",,2026-12-13 10:00,\r\n" +
+      "history,book,xx-yy,kitap,2,2026-12-13 10:00,2026-12-13 11:00\r\n" + GOOD_LINE +
+      "history,\"open,en-tr,kitap,2,2026-12-13 10:00,2026-12-13 11:00\r\n" + GOOD_LINE;
   WordsCsvImport result;
   readWordsCsvText(text, result);
   ASSERT_EQ(2u, result.rows.size());
