@@ -268,3 +268,18 @@ bool readWordsCsvFile(const std::string& path, WordsCsvImport& result, std::stri
   finish(reader);
   return ok;
 }
+
+bool importWordsCsvFile(WordStore& store, const std::string& path, WordsImportReport& report,
+                        std::string& error) {
+  report = WordsImportReport();
+  if (!readWordsCsvFile(path, report.read, error)) return false;
+  if (!addImportedWords(store, report.read.rows, report.added)) {
+    error = store.error;
+    return false;
+  }
+  return true;
+}
+
+std::string refusalText(const WordsRefusal& refusal) {
+  return "satır " + std::to_string(refusal.line) + ": " + refusal.reason;
+}

@@ -42,8 +42,23 @@ struct WordsCsvImport {
   std::size_t refusedCount = 0;
 };
 
+// What an import did, for the report the user is shown.
+struct WordsImportReport {
+  WordsCsvImport read;     // rows read and lines refused
+  WordImportCounts added;  // of the rows read: taken, or skipped as already there
+};
+
 // Reads a whole text (the fuzz target, the tests).
 void readWordsCsvText(const std::string& text, WordsCsvImport& result);
 
 // Reads a file a piece at a time; false, with error filled, when it cannot be opened or read.
 bool readWordsCsvFile(const std::string& path, WordsCsvImport& result, std::string& error);
+
+// Reads a file and adds its rows to the store in one transaction (a connection of its own: the
+// writer thread's writes wait under the busy timeout, or this does). False, with error filled,
+// when the file cannot be read or the store cannot take the rows; refused lines are no failure.
+bool importWordsCsvFile(WordStore& store, const std::string& path, WordsImportReport& report,
+                        std::string& error);
+
+// A refused line for the report: "satır 12: <reason>", code page 1254.
+std::string refusalText(const WordsRefusal& refusal);

@@ -162,3 +162,22 @@ TEST(WordsImport, DuplicatesAreSkippedByTheStore) {
   EXPECT_EQ(1, counts.skipped);
   closeWordStore(store);
 }
+
+// A file into the store: its refused lines reported, its rows taken but for those already there.
+TEST(WordsImport, AFileGoesIntoTheStoreWithItsReport) {
+  std::string csvPath = freshStorePath("words_import_file_csv");
+  writeBytes(csvPath, HEADER + GOOD_LINE + "history,book,de-en,Buch,1,2026-12-13 10:00,x\r\n" +
+                          GOOD_LINE + "favourite,book,en-tr,kitap,,2026-12-13 10:00,\r\n");
+  std::string path = freshStorePath("words_import_file");
+  WordStore store;
+  openTestStore(path, store);
+  ASSERT_TRUE(recordLookup(store, "book", WORD_EN2TR, "kitap", 5));
+  WordsImportReport report;
+  std::string error;
+  ASSERT_TRUE(importWordsCsvFile(store, csvPath, report, error)) << error;
+  EXPECT_EQ(1, report.added.taken);
+  EXPECT_EQ(2, report.added.skipped);
+  ASSERT_EQ(1u, report.read.refusals.size());
+  EXPECT_EQ("satır 3: " + report.read.refusals[0].reason, refusalText(report.read.refusals[0]));
+  closeWordStore(store);
+}
