@@ -1,16 +1,17 @@
 #!/bin/bash
 # Builds the native Release build, makes the FreeDict and the 1,000,000-headword synthetic
 # dictionaries (timing each build and its peak memory) and runs the dictionary benchmarks on
-# both, then the hand-over of inflected words on FreeDict, then bench/side-by-side.sh: the scan and
-# the prefix lookup side by side with Debian's dictionary server dictd on the same FreeDict data
-# and the same texts. Results go to the terminal and to build/bench-data/.
+# both, then the hand-over of inflected words on FreeDict, then the user's words (words.db), then
+# bench/side-by-side.sh: the scan and the prefix lookup side by side with Debian's dictionary
+# server dictd on the same FreeDict data and the same texts. Results go to the terminal and to
+# build/bench-data/.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
 bash scripts/setup.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j"$(nproc)" --target dictbuild dictionary_bench inflection_bench >/dev/null
+cmake --build build/release -j"$(nproc)" --target dictbuild dictionary_bench inflection_bench words_bench >/dev/null
 
 DATA=build/bench-data
 mkdir -p "$DATA"
@@ -38,6 +39,10 @@ build/release/bench/dictionary_bench \
 echo "== inflected words handed over, and the Hunspell dictionaries' load"
 build/release/bench/inflection_bench --db="$DATA/freedict.db" --hunspell=/usr/share/hunspell \
   --benchmark_counters_tabular=true | tee "$DATA/inflection_bench.txt"
+
+echo "== the user's words: start-up's read of the recent look-ups, the writer's queue"
+build/release/bench/words_bench --store="$DATA/words-bench.db" --benchmark_counters_tabular=true \
+  | tee "$DATA/words_bench.txt"
 
 # Last, the scan and the prefix lookup side by side with dictd on the same data and texts.
 bash bench/side-by-side.sh

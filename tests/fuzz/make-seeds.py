@@ -253,6 +253,21 @@ def tsv_seeds():
     write("tsvImport", "skipped.tsv", "ə\tschwa\n{x}\tbrace\n\fçok\tmany\n".encode("utf-8"))
 
 
+def words_csv_seeds():
+    # The CSV of the user's words as the program writes it, and files a user might bring instead.
+    header = "kind,headword,direction,translations,count,first,last\r\n"
+    rows = ("history,çığ,tr-en,avalanche,2,2026-12-13 10:00,2026-12-13 11:05\r\n"
+            "favourite,İŞÖÜ,en-tr,\"a, \"\"b\"\"\",,2026-12-13 10:02,\r\n"
+            "history,book,en-tr,\"1. kitap\r\n2. defter\",7,2000-02-29 00:00,2038-01-19 03:14\r\n")
+    write("wordsCsv", "export.csv", b"\xef\xbb\xbf" + (header + rows).encode("utf-8"))
+    write("wordsCsv", "cp1254.csv", (header + "favourite,ağaç,tr-en,tree,,2026-12-13 10:00,\r\n")
+          .encode("cp1254"))
+    write("wordsCsv", "utf16.csv", (header + rows).encode("utf-16"))
+    write("wordsCsv", "refused.csv", (header + "history,book,en-de,Buch,2,2026-12-13 10:00,x\n"
+                                      "recent,\"open,en-tr\n\nhistory,bo\"ok\n"
+                                      "history,Ωmega,en-tr,x,0,2026-02-30 10:00,\n").encode("utf-8"))
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -268,6 +283,7 @@ def main():
         entry_seeds(work, dictbuild)
         dictd_seeds()
         tsv_seeds()
+        words_csv_seeds()
     for target in sorted(os.listdir(SEEDS)):
         print("%-18s %d seeds" % (target, len(os.listdir(os.path.join(SEEDS, target)))))
 
