@@ -15,11 +15,14 @@ constexpr SchemeColour SYS_BUTTON_FACE = {{240, 240, 240}, SYSTEM_BUTTON_FACE};
 
 const ColourScheme SCHEMES[SCHEME_COUNT] = {
     // light: the display on the button face, the fields in the window colours, links in blue
-    {SYS_WINDOW_TEXT, SYS_BUTTON_FACE, fixed(0, 70, 180), SYS_WINDOW_TEXT, SYS_WINDOW},
+    {SYS_WINDOW_TEXT, SYS_BUTTON_FACE, fixed(0, 70, 180), SYS_WINDOW_TEXT, SYS_WINDOW,
+     // the skin's face (make_art.py FACE), a gold star edged in brown, a grey outline
+     fixed(212, 208, 200), fixed(244, 180, 20), fixed(110, 70, 0), fixed(80, 80, 80)},
     // dark: near-black grounds as Windows' own dark apps, text a little off white, links a
     // light blue
     {fixed(230, 230, 230), fixed(32, 32, 32), fixed(120, 185, 255), fixed(240, 240, 240),
-     fixed(43, 43, 43)},
+     fixed(43, 43, 43), fixed(43, 47, 54), fixed(255, 200, 60), fixed(255, 200, 60),
+     fixed(190, 190, 190)},
 };
 
 double linear(unsigned char channel) {
@@ -35,6 +38,8 @@ const ColourPair colourPairs[COLOUR_PAIR_COUNT] = {
     {"headword list", &ColourScheme::fieldText, &ColourScheme::fieldBack},
     {"search box", &ColourScheme::fieldText, &ColourScheme::fieldBack},
     {"search history", &ColourScheme::fieldText, &ColourScheme::fieldBack},
+    {"favourite star", &ColourScheme::starEdge, &ColourScheme::face},
+    {"star of a word not kept", &ColourScheme::starOffEdge, &ColourScheme::face},
 };
 
 const ColourScheme& colourScheme(ColourSchemeId id) {

@@ -23,6 +23,10 @@ struct ColourScheme {
   SchemeColour link;         // a link of an entry, on displayBack
   SchemeColour fieldText;    // the headword list, the search box and its history
   SchemeColour fieldBack;
+  SchemeColour face;         // the skin's content area, behind the favourite star
+  SchemeColour starFill;     // the star of a favourite
+  SchemeColour starEdge;     // its outline, on face
+  SchemeColour starOffEdge;  // the outline of the star of a word that is no favourite
 };
 
 const ColourScheme& colourScheme(ColourSchemeId id);
@@ -38,7 +42,7 @@ struct ColourPair {
   SchemeColour ColourScheme::*text;
   SchemeColour ColourScheme::*back;
 };
-constexpr int COLOUR_PAIR_COUNT = 5;
+constexpr int COLOUR_PAIR_COUNT = 7;
 extern const ColourPair colourPairs[COLOUR_PAIR_COUNT];
 
 // WCAG 2 relative luminance (0 black .. 1 white) of an sRGB colour.

@@ -60,3 +60,13 @@ void cp1254FromWide(const wchar_t* wide, char* text, int capacity) {
 }
 
 std::string utf8FromWide(const wchar_t* wide) { return narrowFromWide(CP_UTF8, wide, nullptr); }
+
+std::wstring wideFromUtf8(const std::string& utf8) {
+  int length = static_cast<int>(utf8.size());
+  if (!length) return std::wstring();
+  int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+  if (needed <= 0) return std::wstring();
+  std::wstring wide(static_cast<size_t>(needed), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, &wide[0], needed);
+  return wide;
+}

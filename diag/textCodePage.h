@@ -22,5 +22,6 @@ std::string cp1254FromWide(const wchar_t* wide, bool* replaced = nullptr);
 // The same into a buffer of capacity bytes, cut to capacity - 1 and always ended.
 void cp1254FromWide(const wchar_t* wide, char* text, int capacity);
 
-// UTF-16 in UTF-8, for SQLite's file names.
+// UTF-16 in UTF-8, for SQLite's file names, and back.
 std::string utf8FromWide(const wchar_t* wide);
+std::wstring wideFromUtf8(const std::string& utf8);

@@ -31,6 +31,8 @@
 #define IDM_PASTE                  40011
 #define IDM_USAGE_GUIDE            40012
 #define IDM_CONTRIBUTE             40013
+#define IDM_FAVOURITE              40030
+#define IDM_MY_WORDS               40031
 
 // Icon and cursors
 #define IDI_LUGATIX                102
@@ -75,6 +77,13 @@
 #define IDC_SCAN_RESULTS           1004
 #define IDC_SCAN_NOTE              1005
 #define IDC_GUIDE_TEXT             1006
+#define IDD_MY_WORDS               140
+#define IDC_MY_WORDS_TABS          1020
+#define IDC_MY_WORDS_FILTER        1021
+#define IDC_MY_WORDS_LIST          1022
+#define IDC_MY_WORDS_EXPORT        1023
+#define IDC_MY_WORDS_IMPORT        1024
+#define IDC_MY_WORDS_STATUS        1025
 
 // The picture viewer
 #define IDD_PICTURE_VIEWER         128

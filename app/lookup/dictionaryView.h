@@ -56,4 +56,15 @@ void showOffer(const char* typed, OfferKind kind, const std::vector<std::string>
 // document in the light scheme keeps its own colours (those it always had).
 void colourEntryDisplay(bool fresh);
 // Adds a headword (trimmed in place) to the search box history of the last ten.
+constexpr int HISTORY_SIZE = 10;
 void addToHistory(char* headword);
+
+// The headword the display shows (trimmed, code page 1254) and its direction; empty for the
+// credits and an offer.
+const std::string& shownHeadword();
+int shownDirection();
+// The translations of the entry shown on one line, for the user's word lists: a Turkish
+// headword's ranked translations, an English entry's text.
+std::string shownTranslations();
+// The credits or an offer replaced the entry.
+void forgetShownHeadword();

@@ -19,6 +19,8 @@
 #include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
 #include "lookup/richText.h"
+#include "mywords/favouriteStar.h"
+#include "words/wordSummary.h"
 #include "window/accessibleControls.h"
 #include "window/mainWndProc.h"
 #include "window/theme.h"
@@ -27,7 +29,16 @@
 
 namespace {
 
-constexpr int HISTORY_SIZE = 10;
+// The headword shown and its direction, for the user's word lists; empty for the credits and
+// an offer.
+std::string shownName;
+int shownNameDirection = DIRECTION_EN2TR;
+
+void noteShown(const char* headword) {
+  shownName = headword;
+  shownNameDirection = currentDirection;
+  showFavouriteStar();
+}
 
 // The links of the entry shown: what a click on one of them opens.
 EntryLink shownLinks[GROUP_LINKS];
@@ -60,6 +71,7 @@ void showRowEntry(int id) {
   if (entry.translationFault[0]) gLogger->log(entry.translationFault, LOG_HERE);
   char* headword = entry.headword;  // our own copy of the row's name
   addToHistory(headword);           // from here on the headword is trimmed
+  noteShown(headword);
   showPictureOf(headword);
   dropClosingParagraphMark(entry.document);  // the same display; see the function
   setRichText(entryDisplay, entry.document);
@@ -132,6 +144,7 @@ void showGroup(int firstId, int rows) {
   if (entry.translationFault[0]) gLogger->log(entry.translationFault, LOG_HERE);
   char* headword = entry.headword;
   addToHistory(headword);
+  noteShown(headword);
   showPictureOf(headword);
   showLinkedEntry(entry);
   announceEntry(headword);
@@ -142,6 +155,7 @@ void showOffer(const char* typed, OfferKind kind, const std::vector<std::string>
   composeOfferEntry(typed, kind, names, currentDirection, entry);
   // No headword is shown: no picture, nothing for the history.
   if (gPictures.isEnabled()) gPictureViewer.showPicture(nullptr, nullptr);
+  forgetShownHeadword();
   showLinkedEntry(entry);
   announceEntry(entry.headword);
 }
@@ -199,4 +213,27 @@ void addToHistory(char* headword) {
   if (SendMessageW(searchBox, CB_GETCOUNT, 0, 0) > HISTORY_SIZE) {
     SendMessageW(searchBox, CB_DELETESTRING, HISTORY_SIZE, 0);
   }
+}
+
+const std::string& shownHeadword() { return shownName; }
+
+int shownDirection() { return shownNameDirection; }
+
+std::string shownTranslations() {
+  if (shownName.empty()) return std::string();
+  // A Turkish headword's translations are its links, ranked; an English entry is its text.
+  if (shownNameDirection == DIRECTION_TR2EN && shownLinkCount > 0) {
+    std::vector<std::string> targets;
+    for (int i = 0; i < shownLinkCount; ++i) targets.push_back(shownLinks[i].target);
+    return joinedTranslations(targets);
+  }
+  int length = GetWindowTextLengthW(entryDisplay);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  GetWindowTextW(entryDisplay, &text[0], length + 1);
+  return entrySummary(cp1254FromWide(text.c_str()), shownName);
+}
+
+void forgetShownHeadword() {
+  shownName.clear();
+  showFavouriteStar();
 }

@@ -14,6 +14,7 @@
 #include "lookup/forgivingLookup.h"
 #include "lookup/inflectedLookup.h"
 #include "lookup/scanIndexCache.h"
+#include "mywords/myWords.h"
 #include "resource.h"
 #include "textCodePage.h"
 #include "trimBlanks.h"
@@ -102,19 +103,23 @@ void lookUpText(const char* text) {
 void lookUpWord(const char* text) {
   std::string word = text;
   trimBlanks(word);
+  // A headword found is a look-up the user meant: it goes into his history.
   if (isHeadwordOfDirection(word)) {
     lookUpText(text);
+    recordShownLookUp();
     return;
   }
   static WordOffer offer;
   if (findUnmarkedHeadwords(word, offer) && offer.ids.size() == 1) {
     lookUpText(offer.names[0].c_str());
+    recordShownLookUp();
     return;
   }
   if (offer.ids.empty()) {
     std::string headword = handedOverHeadword(text);
     if (!headword.empty()) {
       lookUpText(headword.c_str());
+      recordShownLookUp();
       return;
     }
     if (!findSuggestions(word, offer)) {

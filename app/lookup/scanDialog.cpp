@@ -8,6 +8,7 @@
 #include "Logger.h"
 #include "appGlobals.h"
 #include "errors.h"
+#include "mywords/myWords.h"
 #include "headwordPattern.h"
 #include "headwordScan.h"
 #include "lookup/dictionaryControls.h"
@@ -142,6 +143,7 @@ INT_PTR CALLBACK ScanDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                                       LRESULT(sizeof headword / sizeof headword[0])) {
           SendMessageW(results, LB_GETTEXT, selected, reinterpret_cast<LPARAM>(headword));
           lookUpText(cp1254FromWide(headword).c_str());
+          recordShownLookUp();
         }
         return TRUE;
       }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "lookup/dictionaryControls.h"
+#include "mywords/favouriteStar.h"
+#include "mywords/myWords.h"
 #include "textCodePage.h"
 #include "window/forwardingAccessible.h"
 #include "window/mainWindow.h"
@@ -22,6 +24,7 @@ struct ControlDescription {
 
 const ControlDescription controls[MAIN_CONTROL_COUNT] = {
     {&searchBox, L"Aranacak kelime", ROLE_SYSTEM_COMBOBOX},
+    {&favouriteStar, L"Sık kullanılan", ROLE_SYSTEM_CHECKBUTTON},
     {&en2trButton, L"İngilizce", ROLE_SYSTEM_RADIOBUTTON},
     {&tr2enButton, L"Türkçe", ROLE_SYSTEM_RADIOBUTTON},
     {&pasteButton, L"Panodan yapıştır", ROLE_SYSTEM_PUSHBUTTON},
@@ -65,6 +68,11 @@ class ControlAccessible : public ForwardingAccessible {
     if (description.role == ROLE_SYSTEM_RADIOBUTTON &&
         SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED) {
       flags |= STATE_SYSTEM_CHECKED;
+    }
+    if (window == favouriteStar) {
+      if (shownIsFavourite()) flags |= STATE_SYSTEM_CHECKED;
+      // No entry shown (the credits, an offer): nothing to keep.
+      if (!IsWindowEnabled(window)) flags |= STATE_SYSTEM_UNAVAILABLE;
     }
     if (window == entryDisplay) flags |= STATE_SYSTEM_READONLY;
     return answerNumber(flags, state);
@@ -148,7 +156,8 @@ void makeControlsAccessible() {
   for (int i = 0; i < MAIN_CONTROL_COUNT; ++i) {
     HWND control = mainControl(i);
     // A bitmap button shows only its bitmap; its text is the name the system reads.
-    if (controls[i].role == ROLE_SYSTEM_RADIOBUTTON || controls[i].role == ROLE_SYSTEM_PUSHBUTTON) {
+    if (controls[i].role == ROLE_SYSTEM_RADIOBUTTON || controls[i].role == ROLE_SYSTEM_PUSHBUTTON ||
+        controls[i].role == ROLE_SYSTEM_CHECKBUTTON) {
       SetWindowTextW(control, controls[i].name);
     }
     SetWindowLongW(control, GWL_STYLE, GetWindowLongW(control, GWL_STYLE) | WS_TABSTOP);

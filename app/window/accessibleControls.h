@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-// The controls in the order the Tab key walks them: the search box, the direction buttons,
-// paste, scan, the headword list, the entry display.
-constexpr int MAIN_CONTROL_COUNT = 7;
+// The controls in the order the Tab key walks them: the search box, the favourite star, the
+// direction buttons, paste, scan, the headword list, the entry display.
+constexpr int MAIN_CONTROL_COUNT = 8;
 HWND mainControl(int index);
 
 // Whether the keyboard focus is in the control (the search box's edit counts as the box).

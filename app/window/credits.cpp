@@ -5,6 +5,7 @@
 #include "lookup/richText.h"
 
 void showCredits() {
+  forgetShownHeadword();
   setRichText(entryDisplay,
                  "{\\rtf\\ansicpg1254\\fs8\\par\\b\\fs24 Zelvani 2006\\b0\\par "
                  "\\fs18 İngilizce-Türkçe / Türkçe-İngilizce Teknik Sözlük\\par "

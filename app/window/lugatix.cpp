@@ -26,6 +26,7 @@
 #include "tools.h"
 #include "window/accessibleControls.h"
 #include "window/credits.h"
+#include "mywords/myWords.h"
 #include "window/mainWindow.h"
 #include "window/mainWndProc.h"
 #include "window/settings.h"
@@ -95,6 +96,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR wideCommandLine, int s
   SkinPoint position = readWindowPos(mainWindow);
   ShowWindow(mainWindow, showCommand);
   UpdateWindow(mainWindow);
+  startMyWords();  // after the window shows: the user's words cost start-up nothing he sees
   SetFocus(searchBox);  // the user can type at once
   setDragStart(position);
   showCredits();  // entry 1 stays loaded in the list, but the user first sees the credits

@@ -11,6 +11,7 @@
 #include "errors.h"
 #include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
+#include "mywords/favouriteStar.h"
 #include "resource.h"
 #include "window/skinGeometry.h"
 #include "window/skinScale.h"
@@ -184,6 +185,7 @@ void showSkinFaces() {
   setFace(tr2enButton, english ? tr2enOffBitmap : tr2enBitmap);
   setFace(pasteButton, skin[SKIN_PASTE]);
   setFace(scanButton, skin[SKIN_SEARCH]);
+  if (favouriteStar) InvalidateRect(favouriteStar, nullptr, TRUE);
 }
 
 // The fonts at the window's DPI: the controls' is the system's dialog font, the display's a
@@ -223,6 +225,7 @@ void layOutControls() {
   place(pasteButton, PASTE_BUTTON_AREA);
   place(scanButton, SCAN_BUTTON_AREA);
   place(searchBox, SEARCH_BOX_AREA);
+  place(favouriteStar, FAVOURITE_STAR_AREA);
   place(entryDisplay, ENTRY_DISPLAY_AREA);
   place(headwordList, HEADWORD_LIST_AREA);
   int margin = scaledLength(ENTRY_DISPLAY_MARGIN, mainWindowDpi);
@@ -251,6 +254,7 @@ const wchar_t EN2TR_TIP[] = L"İngilizceden Türkçeye";
 const wchar_t TR2EN_TIP[] = L"Türkçeden İngilizceye";
 const wchar_t PASTE_TIP[] = L"Panodan yapıştır";
 const wchar_t SCAN_TIP[] = L"Başlık Tara";
+const wchar_t STAR_TIP[] = L"Sık kullanılanlara ekle / çıkar (Ctrl+D)";
 
 }  // namespace
 
@@ -281,6 +285,7 @@ void createMainControls() {
   const DWORD pushStyle = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP;
   pasteButton = createChild(0, L"BUTTON", pushStyle, "Could not create button control");
   scanButton = createChild(0, L"BUTTON", pushStyle, "Could not create button control");
+  createFavouriteStar();
   sizeMainWindow(dpiOfWindow(mainWindow));
 
   INITCOMMONCONTROLSEX commonControls = {sizeof commonControls, 0xFF};
@@ -289,6 +294,7 @@ void createMainControls() {
   addTooltip(tr2enButton, TR2EN_TIP);
   addTooltip(pasteButton, PASTE_TIP);
   addTooltip(scanButton, SCAN_TIP);
+  addTooltip(favouriteStar, STAR_TIP);
 
   HMENU mainMenu = loadMenu(IDR_MAINMENU, "Could not load menu resource IDR_MAINMENU");
   fileMenu = popupOf(mainMenu, 0, "Could not get sub menu of IDR_MAINMENU");

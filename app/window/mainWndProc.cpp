@@ -19,6 +19,9 @@
 #include "lookup/inflectedLookup.h"
 #include "lookup/scanDialog.h"
 #include "lookup/scanIndexCache.h"
+#include "mywords/favouriteStar.h"
+#include "mywords/myWords.h"
+#include "mywords/myWordsWindow.h"
 #include "resource.h"
 #include "textCodePage.h"
 #include "trimBlanks.h"
@@ -185,20 +188,26 @@ void msgCommand(WPARAM wParam, LPARAM lParam) {
   HWND control = reinterpret_cast<HWND>(lParam);
   if (code == 0 || (code == 1 && !control)) {  // menus, button clicks, accelerators
     if (command >= IDM_ABOUT && command <= IDM_CONTRIBUTE) runCommand(command);
+    if (command == IDM_FAVOURITE || (control && control == favouriteStar)) toggleShownFavourite();
+    if (command == IDM_MY_WORDS) openMyWordsWindow();
     if (control == en2trButton) setDirection(DIRECTION_EN2TR);
     else if (control == tr2enButton) setDirection(DIRECTION_TR2EN);
     else if (control == pasteButton) pasteFromClipboard();
     else if (control == scanButton) openScanDialog();
     // A click gives the button the focus; the user goes on typing in the search box.
     if (control == en2trButton || control == tr2enButton || control == pasteButton ||
-        control == scanButton) {
+        control == scanButton || (control && control == favouriteStar)) {
       SetFocus(searchBox);
     }
     return;
   }
   if (control == headwordList) {
-    if (code == LBN_SELCHANGE) showSelectedEntry();
-    else if (code == LBN_DBLCLK) recenterOnSelection();
+    if (code == LBN_SELCHANGE) {
+      showSelectedEntry();
+      recordShownLookUp();  // the user chose the row
+    } else if (code == LBN_DBLCLK) {
+      recenterOnSelection();
+    }
   } else if (control == searchBox) {
     if (code == CBN_EDITCHANGE) {
       lookUpSearchText();
@@ -210,6 +219,7 @@ void msgCommand(WPARAM wParam, LPARAM lParam) {
       if (length == CB_ERR || length >= LRESULT(sizeof text / sizeof text[0])) return;
       SendMessageW(searchBox, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text));
       lookUpText(cp1254FromWide(text).c_str());
+      recordShownLookUp();
     }
   }
 }
@@ -270,6 +280,7 @@ void setDragStart(SkinPoint position) { windowPos = position; }
 LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_DESTROY:
+      stopMyWords();  // what the user kept is on disk before the program goes
       if (useSystemTray) removeTrayIcon();
       saveWindowPos(window);
       PostQuitMessage(0);
@@ -300,7 +311,17 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_OPEN_ENTRY_LINK:
       openEntryLink(int(wParam));
+      recordShownLookUp();
       return 0;
+    case WM_WORD_WRITTEN:
+      finishWordWritten(lParam);
+      return 0;
+    case WM_DRAWITEM:
+      if (reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem == favouriteStar) {
+        drawFavouriteStar(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+      }
+      break;
     case WM_SCAN_INDEX_BUILT:
       acceptBuiltScanIndex(lParam);
       return 0;

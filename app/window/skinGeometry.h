@@ -35,7 +35,8 @@ constexpr SkinRect EN2TR_BUTTON_AREA = {7, 46, 77, 68};
 constexpr SkinRect TR2EN_BUTTON_AREA = {80, 46, 152, 68};
 constexpr SkinRect PASTE_BUTTON_AREA = {153, 46, 175, 68};
 constexpr SkinRect SCAN_BUTTON_AREA = {182, 46, 235, 68};
-constexpr SkinRect SEARCH_BOX_AREA = {7, 68, 237, 299};
+constexpr SkinRect SEARCH_BOX_AREA = {7, 68, 215, 299};
+constexpr SkinRect FAVOURITE_STAR_AREA = {216, 68, 237, 88};
 constexpr SkinRect ENTRY_DISPLAY_AREA = {7, 88, 237, 277};
 constexpr SkinRect HEADWORD_LIST_AREA = {237, 46, 406, 277};
 // The entry display's left and right margins, and the height of its font.

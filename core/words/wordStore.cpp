@@ -192,6 +192,12 @@ bool fileExists(const std::string& path) {
   return file != nullptr;
 }
 
+bool renameFile(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool removeFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+
 // A row of either list, as listWords and recentLookups select them: headword, direction and
 // translations first, then the added time of a favourite or the count and times of a look-up.
 WordRow rowOf(Query& query, int kind) {
@@ -242,6 +248,8 @@ bool insertImported(WordStore& store, const WordRow& row, bool& taken) {
 
 }  // namespace
 
+const WordFiles C_LIBRARY_FILES = {fileExists, renameFile, removeFile};
+
 WordStoreOpen openWordStore(const std::string& path, int busyTimeoutMs, WordStore& store,
                             std::string& reason) {
   closeWordStore(store);
@@ -264,7 +272,7 @@ void closeWordStore(WordStore& store) {
 }
 
 bool setAsideWordStore(const std::string& path, const std::string& dateText,
-                       std::string& asideName) {
+                       std::string& asideName, const WordFiles& files) {
   std::size_t dot = path.rfind('.');
   std::size_t slash = path.find_last_of("/\\");
   bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
@@ -274,20 +282,17 @@ bool setAsideWordStore(const std::string& path, const std::string& dateText,
     std::string name = stem + "-" + dateText;
     if (counter > 1) name += "-" + std::to_string(counter);
     name += extension;
-    if (fileExists(name) || fileExists(name + "-wal") || fileExists(name + "-shm")) continue;
+    if (files.exists(name) || files.exists(name + "-wal") || files.exists(name + "-shm")) continue;
     // The log first: a new words.db must never find the old file's log and replay it.
-    bool hadLog = fileExists(path + "-wal");
-    if (hadLog && std::rename((path + "-wal").c_str(), (name + "-wal").c_str()) != 0) {
-      return false;
-    }
-    if (std::rename(path.c_str(), name.c_str()) != 0) {
-      if (hadLog) std::rename((name + "-wal").c_str(), (path + "-wal").c_str());
+    bool hadLog = files.exists(path + "-wal");
+    if (hadLog && !files.rename(path + "-wal", name + "-wal")) return false;
+    if (!files.rename(path, name)) {
+      if (hadLog) files.rename(name + "-wal", path + "-wal");
       return false;
     }
     // The shared-memory index is rebuilt from the log; one that cannot move is only removed.
-    if (fileExists(path + "-shm") &&
-        std::rename((path + "-shm").c_str(), (name + "-shm").c_str()) != 0) {
-      std::remove((path + "-shm").c_str());
+    if (files.exists(path + "-shm") && !files.rename(path + "-shm", name + "-shm")) {
+      files.remove(path + "-shm");
     }
     asideName = name;
     return true;

@@ -60,12 +60,21 @@ WordStoreOpen openWordStore(const std::string& path, int busyTimeoutMs, WordStor
                             std::string& reason);
 void closeWordStore(WordStore& store);
 
+// The file calls setting a store aside makes, on UTF-8 paths. The C library's take the ANSI code
+// page's paths on Windows; the program gives Windows' wide calls, which hold any folder's letters.
+struct WordFiles {
+  bool (*exists)(const std::string& path);
+  bool (*rename)(const std::string& from, const std::string& to);
+  bool (*remove)(const std::string& path);
+};
+extern const WordFiles C_LIBRARY_FILES;
+
 // Renames a damaged or locked words.db (and its -wal and -shm) to "words-<dateText>.db", or
 // "words-<dateText>-2.db" and on when taken, so that the user's words stay for a rescue and a
-// new file can start. std::rename: on Windows the path must be one the ANSI code page holds.
-// False when the file could not be renamed; asideName is the new name of the database file.
+// new file can start. False when the file could not be renamed (Windows renames no file another
+// program holds open); asideName is the new name of the database file.
 bool setAsideWordStore(const std::string& path, const std::string& dateText,
-                       std::string& asideName);
+                       std::string& asideName, const WordFiles& files = C_LIBRARY_FILES);
 
 // Every write below is one transaction, or a savepoint inside the caller's transaction (the
 // writer thread commits a batch at once). False on failure, with store.error filled.

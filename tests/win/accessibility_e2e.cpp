@@ -119,6 +119,7 @@ const Expected MAIN_WINDOW_CHILDREN[] = {
     {L"Reklam", ROLE_SYSTEM_LINK},
     {L"Tarvos Yayıncılık", ROLE_SYSTEM_LINK},
     {L"Aranacak kelime", ROLE_SYSTEM_COMBOBOX},
+    {L"Sık kullanılan", ROLE_SYSTEM_CHECKBUTTON},
     {L"İngilizce", ROLE_SYSTEM_RADIOBUTTON},
     {L"Türkçe", ROLE_SYSTEM_RADIOBUTTON},
     {L"Panodan yapıştır", ROLE_SYSTEM_PUSHBUTTON},
@@ -130,8 +131,17 @@ constexpr int FIRST_CONTROL = SKIN_PART_COUNT;  // index of the search box among
 
 // The windows of the controls in tab order.
 std::vector<HWND> tabOrder(const MainWindowProbe& probe) {
-  return {probe.searchBox,   probe.en2trButton, probe.tr2enButton, probe.pasteButton,
-          probe.scanButton,  probe.list,        probe.display};
+  return {probe.searchBox, probe.starButton, probe.en2trButton, probe.tr2enButton,
+          probe.pasteButton, probe.scanButton, probe.list, probe.display};
+}
+
+// The controls that Tab reaches now: the star only while an entry is shown.
+std::vector<HWND> tabStops(const MainWindowProbe& probe) {
+  std::vector<HWND> stops;
+  for (HWND control : tabOrder(probe)) {
+    if (IsWindowEnabled(control)) stops.push_back(control);
+  }
+  return stops;
 }
 
 bool holds(HWND control, HWND focus) {
@@ -211,8 +221,8 @@ TEST_F(AccessibilityTest, EveryPartOfTheMainWindowHasANameAndARole) {
     EXPECT_TRUE(children[part].state & STATE_SYSTEM_HASPOPUP) << "menu " << part;
   }
   // The direction shown is the checked one.
-  EXPECT_TRUE(children[FIRST_CONTROL + 1].state & STATE_SYSTEM_CHECKED);
-  EXPECT_FALSE(children[FIRST_CONTROL + 2].state & STATE_SYSTEM_CHECKED);
+  EXPECT_TRUE(children[FIRST_CONTROL + 2].state & STATE_SYSTEM_CHECKED);
+  EXPECT_FALSE(children[FIRST_CONTROL + 3].state & STATE_SYSTEM_CHECKED);
   EXPECT_TRUE(children[FIRST_CONTROL].state & STATE_SYSTEM_FOCUSED) << "the search box";
   window->Release();
 }
@@ -325,7 +335,7 @@ TEST_F(AccessibilityTest, EachDialogOpensFromTheKeyboardAndEscClosesIt) {
 
 // Tab walks the controls in order and Shift+Tab back; the focus shows from the first key on.
 TEST_F(AccessibilityTest, TabWalksTheControlsInOrder) {
-  std::vector<HWND> controls = tabOrder(probe);
+  std::vector<HWND> controls = tabStops(probe);
   for (size_t step = 1; step <= controls.size(); ++step) {
     pressKey(VK_TAB);
     HWND expected = controls[step % controls.size()];
@@ -400,7 +410,7 @@ TEST_F(AccessibilityTest, LeftAndRightMoveBetweenTheDrawnMenusAndEnterPressesABu
 
   ASSERT_TRUE(isChecked(probe.en2trButton));
   ASSERT_TRUE(waitUntil([&] { return focusInSearchBox(probe); }, 5000));
-  std::vector<HWND> controls = tabOrder(probe);
+  std::vector<HWND> controls = tabStops(probe);
   size_t tabs = std::find(controls.begin(), controls.end(), probe.tr2enButton) - controls.begin();
   ASSERT_LT(tabs, controls.size());
   for (size_t tab = 0; tab < tabs; ++tab) pressKey(VK_TAB);

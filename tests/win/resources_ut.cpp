@@ -69,14 +69,26 @@ TEST_F(ResourcesTest, BannerBaseUrlIsAnHttpUrlEndingInBanners) {
   EXPECT_EQ(std::string::npos, text.substr(7, text.size() - 16).find('/')) << "path is /banners/";
 }
 
-TEST_F(ResourcesTest, AcceleratorF1GivesTheAboutCommand) {
+// F1 gives About whichever control has the keyboard; Ctrl+D the star, Ctrl+L the words window.
+TEST_F(ResourcesTest, AcceleratorsGiveAboutTheStarAndTheWordsWindow) {
   HACCEL table = LoadAcceleratorsA(program, MAKEINTRESOURCEA(IDR_ACCELERATOR));
   ASSERT_TRUE(table);
-  ACCEL entries[4];
-  ASSERT_EQ(1, CopyAcceleratorTableA(table, entries, 4));
-  EXPECT_EQ(VK_F1, entries[0].key);
-  EXPECT_EQ(40003, entries[0].cmd);
-  EXPECT_EQ(FVIRTKEY | FNOINVERT, entries[0].fVirt & ~0x80);  // 0x80 marks the table's last entry
+  ACCEL entries[8];
+  ASSERT_EQ(3, CopyAcceleratorTableA(table, entries, 8));
+  const struct {
+    WORD key;
+    BYTE flags;
+    WORD command;
+  } expected[] = {{VK_F1, FVIRTKEY | FNOINVERT, 40003},
+                  {'D', FVIRTKEY | FCONTROL | FNOINVERT, IDM_FAVOURITE},
+                  {'L', FVIRTKEY | FCONTROL | FNOINVERT, IDM_MY_WORDS}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(expected[i].key, entries[i].key) << i;
+    EXPECT_EQ(expected[i].command, entries[i].cmd) << i;
+    EXPECT_EQ(expected[i].flags, entries[i].fVirt & ~0x80) << i;  // 0x80 marks the last entry
+  }
+  EXPECT_EQ(40030, IDM_FAVOURITE);
+  EXPECT_EQ(40031, IDM_MY_WORDS);
 }
 
 TEST_F(ResourcesTest, VersionBlockCarriesTheFileVersion) {

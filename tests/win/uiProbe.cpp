@@ -99,21 +99,23 @@ bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe)
         probe.main = main;
         ChildSearch search = {&probe, {}};
         EnumChildWindows(main, classifyChild, reinterpret_cast<LPARAM>(&search));
-        if (search.buttons.size() != 4 || !probe.searchBox || !probe.display || !probe.list) {
+        if (search.buttons.size() != 5 || !probe.searchBox || !probe.display || !probe.list) {
           return false;
         }
-        // The buttons stand in a row: direction, direction, paste, scan.
-        std::vector<std::pair<LONG, HWND>> row;
+        // Four buttons stand in a row: direction, direction, paste, scan; the favourite star
+        // stands below them, beside the search box.
+        std::vector<std::pair<std::pair<LONG, LONG>, HWND>> row;
         for (HWND button : search.buttons) {
           RECT rect;
           GetWindowRect(button, &rect);
-          row.push_back({rect.left, button});
+          row.push_back({{rect.top, rect.left}, button});
         }
         std::sort(row.begin(), row.end());
         probe.en2trButton = row[0].second;
         probe.tr2enButton = row[1].second;
         probe.pasteButton = row[2].second;
         probe.scanButton = row[3].second;
+        probe.starButton = row[4].second;
         // Start-up has filled the list.
         return askWindow(probe.list, LB_GETCOUNT) > 0;
       },

@@ -1,0 +1,74 @@
+#include "mywords/favouriteStar.h"
+
+#include <cmath>
+
+#include "appGlobals.h"
+#include "errors.h"
+#include "lookup/dictionaryView.h"
+#include "mywords/myWords.h"
+#include "window/theme.h"
+
+HWND favouriteStar = nullptr;
+
+void createFavouriteStar() {
+  favouriteStar = CreateWindowExW(0, L"BUTTON", L"Sık kullanılan",
+                                  WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, mainWindow,
+                                  nullptr, appInstance, nullptr);
+  if (!favouriteStar) fatalError("Could not create button control");
+}
+
+void showFavouriteStar() {
+  if (!favouriteStar) return;
+  // Nothing to keep while the credits or an offer are shown: Tab passes it by.
+  EnableWindow(favouriteStar, !shownHeadword().empty());
+  InvalidateRect(favouriteStar, nullptr, TRUE);
+  NotifyWinEvent(EVENT_OBJECT_STATECHANGE, favouriteStar, OBJID_CLIENT, CHILDID_SELF);
+}
+
+namespace {
+
+HBRUSH brushOf(const SchemeColour& colour) { return CreateSolidBrush(colourRef(colour)); }
+
+// A five-pointed star in the middle of area, its points up.
+void starPoints(const RECT& area, POINT (&points)[10]) {
+  double width = area.right - area.left, height = area.bottom - area.top;
+  double outer = (width < height ? width : height) * 0.42, inner = outer * 0.42;
+  double cx = area.left + width / 2.0, cy = area.top + height / 2.0 + outer * 0.08;
+  for (int i = 0; i < 10; ++i) {
+    double radius = i % 2 ? inner : outer;
+    double angle = -1.5707963267948966 + i * 0.6283185307179586;  // from the top, 36 degrees on
+    points[i] = {LONG(std::lround(cx + radius * std::cos(angle))),
+                 LONG(std::lround(cy + radius * std::sin(angle)))};
+  }
+}
+
+}  // namespace
+
+void drawFavouriteStar(const DRAWITEMSTRUCT& item) {
+  const ColourScheme& colours = schemeColours();
+  HDC dc = item.hDC;
+  HBRUSH face = brushOf(colours.face);
+  FillRect(dc, &item.rcItem, face);
+  DeleteObject(face);
+  if (!shownHeadword().empty()) {
+    bool favourite = shownIsFavourite();
+    POINT points[10];
+    starPoints(item.rcItem, points);
+    int edgeWidth = (item.rcItem.bottom - item.rcItem.top) / 14 + 1;
+    HPEN edge = CreatePen(PS_SOLID, edgeWidth,
+                          colourRef(favourite ? colours.starEdge : colours.starOffEdge));
+    HBRUSH fill = favourite ? brushOf(colours.starFill) : brushOf(colours.face);
+    HGDIOBJ oldPen = SelectObject(dc, edge);
+    HGDIOBJ oldBrush = SelectObject(dc, fill);
+    Polygon(dc, points, 10);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(edge);
+    DeleteObject(fill);
+  }
+  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+    RECT focus = item.rcItem;
+    InflateRect(&focus, -1, -1);
+    DrawFocusRect(dc, &focus);
+  }
+}

@@ -1,0 +1,17 @@
+// The translations of an entry on one line, as the user's word lists keep them and a flash
+// card's back shows them. Code page 1254 in and out.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Longer summaries are cut at a word and end in "…".
+constexpr std::size_t WORD_SUMMARY_LIMIT = 400;
+
+// Ranked translations as "a, b, c".
+std::string joinedTranslations(const std::vector<std::string>& translations);
+
+// An entry's displayed text without its headword line and pronunciation ("/ˈpen/"), its lines
+// and blanks run together: "1. (elek.) transistor. 2. ...".
+std::string entrySummary(const std::string& displayText, const std::string& headword);
