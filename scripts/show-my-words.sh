@@ -1,6 +1,6 @@
 #!/bin/bash
-# Shows "Kelimelerim": a few English words looked up with Enter, two of them starred with Ctrl+D,
-# then the words window (Ctrl+L) on its history. The program folder dist/ (laid out by
+# Shows "Kelimelerim": a few English words looked up with Enter (one twice), two of them starred
+# with Ctrl+D, then the words window (Ctrl+L) on its history. The program folder dist/ (laid out by
 # scripts/lay-out-program.sh dist) is started with a words.db of its own (portable mode).
 #
 #   scripts/show-my-words.sh     (after scripts/lay-out-program.sh dist)
@@ -21,16 +21,19 @@ touch "$DEMO_FOLDER/portable"  # the words stay in the demo folder
 wine_session_start_demo
 sleep 2
 first=1
-for word in transistor capacitor resistor amplifier gear; do
+for word in transistor capacitor gear lever pulley circuit gear; do
   if [ $first = 1 ]; then wine_session_type_in english "$word"; first=0; else xdotool type --delay 60 "$word"; fi
   xdotool key Return
   sleep 1
-  case $word in transistor|resistor) xdotool key ctrl+d; sleep 1 ;; esac
-  xdotool key ctrl+a
+  case $word in transistor|lever) xdotool key ctrl+d; sleep 1 ;; esac
+  xdotool key End shift+Home BackSpace
 done
 xdotool key ctrl+l
 sleep 2
 WORDS_WINDOW="$(wine_session_window 'Kelimelerim')"
+# The history tab: "Geçmiş", the second tab.
+xdotool mousemove --window "$WORDS_WINDOW" 145 44 click 1
+sleep 1
 wine_session_shoot "$WORDS_WINDOW" docs/screenshot-my-words.png
 xdotool key Escape
 sleep 1

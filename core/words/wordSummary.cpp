@@ -56,8 +56,15 @@ std::string entrySummary(const std::string& displayText, const std::string& head
       continue;
     }
     if (line.size() >= 2 && line.front() == '/' && line.back() == '/') continue;
+    // A homograph's number on a line of its own.
+    if (line.find_first_not_of("0123456789") == std::string::npos) continue;
+    // Lines are senses: one that does not end its sentence is closed with a semicolon, so that
+    // the next sense's number does not run into it.
+    if (!body.empty()) {
+      char last = body.back();
+      body += last == '.' || last == ';' || last == ':' || last == ',' ? " " : "; ";
+    }
     body += line;
-    body += ' ';
   }
   return summarised(body);
 }

@@ -12,6 +12,7 @@ constexpr std::size_t WORD_SUMMARY_LIMIT = 400;
 // Ranked translations as "a, b, c".
 std::string joinedTranslations(const std::vector<std::string>& translations);
 
-// An entry's displayed text without its headword line and pronunciation ("/ˈpen/"), its lines
-// and blanks run together: "1. (elek.) transistor. 2. ...".
+// An entry's displayed text without its headword line, pronunciation ("/pen/") and homograph
+// numbers, its lines (senses) run together, one that does not end in a stop closed with a
+// semicolon: "1. (mak.) dişli; 2. dişli takımı; ...".
 std::string entrySummary(const std::string& displayText, const std::string& headword);

@@ -85,7 +85,9 @@ TEST(WordSummary, AnEntryIsItsTextWithoutHeadwordAndPronunciation) {
   } cases[] = {
       {"\r\ntransistor\r\n\r\n/tran'zista/\r\n1. (elek.) transistor.\r\n2. transistorlu radyo.",
        "transistor", "1. (elek.) transistor. 2. transistorlu radyo."},
-      {"pen\r\n1. kalem\r\n   2.  mürekkepli   kalem", "pen", "1. kalem 2. mürekkepli kalem"},
+      {"pen\r\n1. kalem\r\n   2.  mürekkepli   kalem", "pen", "1. kalem; 2. mürekkepli kalem"},
+      // A group of homographs: their numbers on lines of their own go.
+      {"circuit\n1\n1. devretmek\n2\n1. daire", "circuit", "1. devretmek; 1. daire"},
       // The headword line goes once; the same word later in the text stays.
       {"gear\ngear\n", "gear", "gear"},
       {"", "x", ""},
