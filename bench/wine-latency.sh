@@ -6,6 +6,8 @@
 #   BASELINE_EXE: another build of lugatix.exe (an older commit's build/win/app/lugatix.exe),
 #   measured side by side on the same dictionary in the same session: baseline, this build,
 #   baseline, this build.
+# LUGATIX_LATENCY_WORDS=1: the program folder is portable and holds a words.db of 10,000 look-ups
+# (made by bench/words_bench), as years of use leave it; an older build ignores both.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
@@ -21,6 +23,12 @@ cp build/win/app/lugatix.exe "$FOLDER/"
 mkdir -p "$FOLDER/hunspell"
 cp /usr/share/hunspell/tr_TR.aff /usr/share/hunspell/tr_TR.dic /usr/share/hunspell/en_US.aff \
    /usr/share/hunspell/en_US.dic "$FOLDER/hunspell/"
+
+if [ "${LUGATIX_LATENCY_WORDS:-0}" = 1 ]; then
+  cmake --build build/native --target words_bench >/dev/null
+  build/native/bench/words_bench --store="$FOLDER/words.db" --benchmark_filter=none >/dev/null
+  touch "$FOLDER/portable"
+fi
 
 source scripts/wine-session.sh
 trap wine_session_stop EXIT

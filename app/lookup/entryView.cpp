@@ -37,7 +37,7 @@ int shownNameDirection = DIRECTION_EN2TR;
 void noteShown(const char* headword) {
   shownName = headword;
   shownNameDirection = currentDirection;
-  showFavouriteStar();
+  showFavouriteStar(true);
 }
 
 // The links of the entry shown: what a click on one of them opens.
@@ -235,5 +235,5 @@ std::string shownTranslations() {
 
 void forgetShownHeadword() {
   shownName.clear();
-  showFavouriteStar();
+  showFavouriteStar(false);
 }

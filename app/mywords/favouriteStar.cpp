@@ -4,8 +4,6 @@
 
 #include "appGlobals.h"
 #include "errors.h"
-#include "lookup/dictionaryView.h"
-#include "mywords/myWords.h"
 #include "window/theme.h"
 
 HWND favouriteStar = nullptr;
@@ -17,10 +15,9 @@ void createFavouriteStar() {
   if (!favouriteStar) fatalError("Could not create button control");
 }
 
-void showFavouriteStar() {
+void showFavouriteStar(bool shown) {
   if (!favouriteStar) return;
-  // Nothing to keep while the credits or an offer are shown: Tab passes it by.
-  EnableWindow(favouriteStar, !shownHeadword().empty());
+  EnableWindow(favouriteStar, shown);
   InvalidateRect(favouriteStar, nullptr, TRUE);
   NotifyWinEvent(EVENT_OBJECT_STATECHANGE, favouriteStar, OBJID_CLIENT, CHILDID_SELF);
 }
@@ -44,14 +41,13 @@ void starPoints(const RECT& area, POINT (&points)[10]) {
 
 }  // namespace
 
-void drawFavouriteStar(const DRAWITEMSTRUCT& item) {
+void drawFavouriteStar(const DRAWITEMSTRUCT& item, bool shown, bool favourite) {
   const ColourScheme& colours = schemeColours();
   HDC dc = item.hDC;
   HBRUSH face = brushOf(colours.face);
   FillRect(dc, &item.rcItem, face);
   DeleteObject(face);
-  if (!shownHeadword().empty()) {
-    bool favourite = shownIsFavourite();
+  if (shown) {
     POINT points[10];
     starPoints(item.rcItem, points);
     int edgeWidth = (item.rcItem.bottom - item.rcItem.top) / 14 + 1;

@@ -10,7 +10,8 @@ extern HWND favouriteStar;
 
 // Creates the button, with its tooltip; once, among the main window's controls.
 void createFavouriteStar();
-// Draws it again for the entry shown now, and tells a screen reader of its state.
-void showFavouriteStar();
-// WM_DRAWITEM of the star.
-void drawFavouriteStar(const DRAWITEMSTRUCT& item);
+// Draws it again, and tells a screen reader of its state: shown, whether a headword is shown
+// (else there is nothing to keep and Tab passes it by).
+void showFavouriteStar(bool shown);
+// WM_DRAWITEM of the star: shown as above, favourite whether that headword is one.
+void drawFavouriteStar(const DRAWITEMSTRUCT& item, bool shown, bool favourite);

@@ -236,10 +236,10 @@ void finishWordWritten(LPARAM lParam) {
     logLine(result->favourite ? "Sik kullanilanlara eklendi: \"%s\"%s"
                               : "Sik kullanilanlardan cikarildi: \"%s\"%s",
             result->headword.c_str());
-    showFavouriteStar();
+    showFavouriteStar(!shownHeadword().empty());
   } else if (result->action == WORD_REMOVE && result->kind == WORD_FAVOURITE) {
     favourites.erase({result->direction, result->headword});
-    showFavouriteStar();
+    showFavouriteStar(!shownHeadword().empty());
   }
   delete result;
 }
@@ -251,5 +251,5 @@ void reloadFavourites() {
   if (openWordStore(storePath, WORDS_BUSY_TIMEOUT_MS, store, reason) != WORD_STORE_OPENED) return;
   loadFavourites(store);
   closeWordStore(store);
-  showFavouriteStar();
+  showFavouriteStar(!shownHeadword().empty());
 }

@@ -318,7 +318,8 @@ LRESULT CALLBACK mainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_DRAWITEM:
       if (reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem == favouriteStar) {
-        drawFavouriteStar(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        drawFavouriteStar(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),
+                          !shownHeadword().empty(), shownIsFavourite());
         return TRUE;
       }
       break;

@@ -23,32 +23,11 @@ namespace {
 
 const char PERSONALIZE[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 const char APPS_USE_LIGHT_THEME[] = "AppsUseLightTheme";
-constexpr DWORD NO_VALUE = 0xFFFFFFFF;  // the value missing, as on Windows 7 and XP
+constexpr DWORD NO_VALUE = NO_STORED_VALUE;  // the value missing, as on Windows 7 and XP
 
-DWORD windowsAppsMode() {
-  DWORD value = 0, size = sizeof value;
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, PERSONALIZE, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
-    return NO_VALUE;
-  }
-  bool read = RegQueryValueExA(key, APPS_USE_LIGHT_THEME, nullptr, nullptr,
-                               reinterpret_cast<BYTE*>(&value), &size) == ERROR_SUCCESS;
-  RegCloseKey(key);
-  return read ? value : NO_VALUE;
-}
+DWORD windowsAppsMode() { return readUserValue(PERSONALIZE, APPS_USE_LIGHT_THEME); }
 
-void setWindowsAppsMode(DWORD value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, PERSONALIZE, 0, nullptr, 0,
-                                           KEY_SET_VALUE, nullptr, &key, nullptr));
-  if (value == NO_VALUE) {
-    RegDeleteValueA(key, APPS_USE_LIGHT_THEME);
-  } else {
-    RegSetValueExA(key, APPS_USE_LIGHT_THEME, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                   sizeof value);
-  }
-  RegCloseKey(key);
-}
+void setWindowsAppsMode(DWORD value) { writeUserValue(PERSONALIZE, APPS_USE_LIGHT_THEME, value); }
 
 // What Windows broadcasts when the apps' mode changes.
 void announceColourChange() {

@@ -22,33 +22,10 @@ namespace {
 
 const char DESKTOP[] = "Control Panel\\Desktop";
 const char LOG_PIXELS[] = "LogPixels";
-constexpr DWORD NO_VALUE = 0xFFFFFFFF;
-
-DWORD storedLogPixels() {
-  DWORD value = 0, size = sizeof value;
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, DESKTOP, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
-    return NO_VALUE;
-  }
-  bool read = RegQueryValueExA(key, LOG_PIXELS, nullptr, nullptr, reinterpret_cast<BYTE*>(&value),
-                               &size) == ERROR_SUCCESS;
-  RegCloseKey(key);
-  return read ? value : NO_VALUE;
-}
 
 // Wine takes a process's DPI from here when the process starts.
-void storeLogPixels(DWORD value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, DESKTOP, 0, nullptr, 0,
-                                           KEY_SET_VALUE, nullptr, &key, nullptr));
-  if (value == NO_VALUE) {
-    RegDeleteValueA(key, LOG_PIXELS);
-  } else {
-    RegSetValueExA(key, LOG_PIXELS, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                   sizeof value);
-  }
-  RegCloseKey(key);
-}
+DWORD storedLogPixels() { return readUserValue(DESKTOP, LOG_PIXELS); }
+void storeLogPixels(DWORD value) { writeUserValue(DESKTOP, LOG_PIXELS, value); }
 
 // The scales of the test: the DPI, the window's size there, the art's resource id of the frame.
 struct Scale {
@@ -165,7 +142,7 @@ class HighDpiTest : public testing::Test {
     program.probe = MainWindowProbe();
   }
 
-  DWORD kept = NO_VALUE;
+  DWORD kept = NO_STORED_VALUE;
   std::string folder;
   HMODULE exe = nullptr;
   RunningProgram program;

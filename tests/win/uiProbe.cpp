@@ -384,21 +384,39 @@ const char SETTINGS_KEY[] = "SOFTWARE\\Zelvani\\Lugatix";
 
 }  // namespace
 
-void writeProgramSetting(const char* name, DWORD value) {
+void writeUserValue(const char* keyName, const char* name, DWORD value) {
   HKEY key = nullptr;
-  RegCreateKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
-  RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, keyName, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS) {
+    return;
+  }
+  if (value == NO_STORED_VALUE) {
+    RegDeleteValueA(key, name);
+  } else {
+    RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  }
   RegCloseKey(key);
 }
 
-bool readProgramSetting(const char* name, DWORD& value) {
+DWORD readUserValue(const char* keyName, const char* name) {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-  DWORD size = sizeof value;
-  bool read = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) ==
-              ERROR_SUCCESS;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, keyName, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    return NO_STORED_VALUE;
+  }
+  DWORD value = 0, size = sizeof value;
+  bool read = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value),
+                               &size) == ERROR_SUCCESS;
   RegCloseKey(key);
-  return read;
+  return read ? value : NO_STORED_VALUE;
+}
+
+void writeProgramSetting(const char* name, DWORD value) { writeUserValue(SETTINGS_KEY, name, value); }
+
+bool readProgramSetting(const char* name, DWORD& value) {
+  DWORD stored = readUserValue(SETTINGS_KEY, name);
+  if (stored == NO_STORED_VALUE) return false;
+  value = stored;
+  return true;
 }
 
 void deleteProgramSettings() { RegDeleteKeyA(HKEY_CURRENT_USER, SETTINGS_KEY); }

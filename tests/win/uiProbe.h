@@ -96,6 +96,11 @@ bool setClipboardText(const std::wstring& text);
 // Brings the main window forward and puts the keyboard focus where the program keeps it.
 void bringToFront(const MainWindowProbe& probe);
 
+// A DWORD value of the user's registry (HKCU\keyName); NO_STORED_VALUE when there is none, and
+// writing NO_STORED_VALUE deletes the value.
+constexpr DWORD NO_STORED_VALUE = 0xFFFFFFFF;
+DWORD readUserValue(const char* keyName, const char* name);
+void writeUserValue(const char* keyName, const char* name, DWORD value);
 // The program's settings under HKCU "SOFTWARE\Zelvani\Lugatix", as the tests arrange them.
 void writeProgramSetting(const char* name, DWORD value);
 bool readProgramSetting(const char* name, DWORD& value);
