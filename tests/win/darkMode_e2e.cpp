@@ -52,29 +52,14 @@ Look lookOf(HWND window, RECT area) {
   POINT origin = {area.left, area.top};
   ClientToScreen(window, &origin);
   HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ original = SelectObject(memory, bitmap);
-  look.seen = BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY) && bits;
-  std::vector<Rgb> pixels;
-  if (look.seen) {
-    const unsigned char* bgra = static_cast<const unsigned char*>(bits);
-    for (int i = 0; i < width * height; ++i) {
-      pixels.push_back({bgra[4 * i + 2], bgra[4 * i + 1], bgra[4 * i]});
-    }
-  }
-  SelectObject(memory, original);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  std::vector<DWORD> shown = pixelsOf(screen, origin.x, origin.y, width, height);
   ReleaseDC(nullptr, screen);
+  look.seen = !shown.empty();
+  std::vector<Rgb> pixels;
+  for (DWORD p : shown) {
+    pixels.push_back({static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                      static_cast<unsigned char>(p)});
+  }
   std::map<unsigned, int> counts;
   unsigned most = 0;
   for (const Rgb& p : pixels) {

@@ -62,30 +62,6 @@ std::string describe(const RECT& rect) {
   return text;
 }
 
-// 32-bit pixels of an area, top-down: of the screen from a screen point, or of a bitmap.
-std::vector<DWORD> pixelsOf(HDC source, int x, int y, int width, int height) {
-  HDC memory = CreateCompatibleDC(source);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ original = SelectObject(memory, bitmap);
-  std::vector<DWORD> pixels;
-  if (bits && BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY)) {
-    const DWORD* p = static_cast<const DWORD*>(bits);
-    for (int i = 0; i < width * height; ++i) pixels.push_back(p[i] & 0xFFFFFF);
-  }
-  SelectObject(memory, original);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  return pixels;
-}
-
 // How many pixels of a skin area on the screen differ from the frame's art at the scale.
 testing::AssertionResult showsArt(HWND window, HBITMAP art, const SkinRect& area, int dpi) {
   RECT at = atDpi(area, dpi);

@@ -471,3 +471,27 @@ int runMachineCommand(const std::string& command, DWORD timeoutMs) {
   DeleteFileA(status.c_str());
   return ended ? std::atoi(code.c_str()) : -1;
 }
+
+std::vector<DWORD> pixelsOf(HDC source, int x, int y, int width, int height) {
+  std::vector<DWORD> pixels;
+  if (width <= 0 || height <= 0) return pixels;
+  HDC memory = CreateCompatibleDC(source);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ original = SelectObject(memory, bitmap);
+  if (bits && BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY)) {
+    const DWORD* p = static_cast<const DWORD*>(bits);
+    for (int i = 0; i < width * height; ++i) pixels.push_back(p[i] & 0xFFFFFF);
+  }
+  SelectObject(memory, original);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  return pixels;
+}

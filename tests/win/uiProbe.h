@@ -96,6 +96,10 @@ bool setClipboardText(const std::wstring& text);
 // Brings the main window forward and puts the keyboard focus where the program keeps it.
 void bringToFront(const MainWindowProbe& probe);
 
+// The pixels of an area of a device context (the screen's: GetDC(nullptr)) from (x, y), top-down,
+// each as 0x00RRGGBB; empty when they cannot be read.
+std::vector<DWORD> pixelsOf(HDC source, int x, int y, int width, int height);
+
 // A DWORD value of the user's registry (HKCU\keyName); NO_STORED_VALUE when there is none, and
 // writing NO_STORED_VALUE deletes the value.
 constexpr DWORD NO_STORED_VALUE = 0xFFFFFFFF;

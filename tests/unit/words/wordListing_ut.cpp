@@ -6,18 +6,13 @@
 #include <vector>
 
 #include "words/wordSummary.h"
+#include "wordStoreFixture.h"
 
 namespace {
 
 WordRow row(const char* headword, const char* translations, std::int64_t last = 0,
             std::int64_t count = 1, int direction = WORD_EN2TR) {
-  WordRow r;
-  r.headword = headword;
-  r.translations = translations;
-  r.lastTime = last;
-  r.count = count;
-  r.direction = direction;
-  return r;
+  return makeRow(WORD_HISTORY, headword, direction, translations, count, last, last);
 }
 
 std::vector<std::string> headwords(const std::vector<WordRow>& rows) {
