@@ -13,16 +13,10 @@ cd "$ROOT"
 [ -f dist/lugatix.exe ] || { echo "show-dark-mode.sh: lay out dist/ first (scripts/lay-out-program.sh dist)" >&2; exit 1; }
 
 source scripts/wine-session.sh
-PERSONALIZE='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
-# The session's own prefix: the mode is put back all the same, for a later run of the tests.
-restore_mode() {
-  timeout 60 wine reg delete "$PERSONALIZE" /v AppsUseLightTheme /f >/dev/null 2>&1 || true
-  wine_session_stop
-}
-trap restore_mode EXIT
+trap wine_session_stop EXIT
 wine_session_start "$ROOT/build/wine-run"
 wine_session_plain_settings
-timeout 60 wine reg add "$PERSONALIZE" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
+wine_session_user_value 'Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' AppsUseLightTheme 0
 
 wine_session_demo_folder dark-mode
 wine_session_start_demo

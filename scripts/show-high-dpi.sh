@@ -14,16 +14,10 @@ DEMO_SCALE="${1:-150}"
 SHOT="docs/screenshot-$DEMO_SCALE.png"
 
 source scripts/wine-session.sh
-DESKTOP='HKCU\Control Panel\Desktop'
-# The session's own prefix: the scale is put back all the same, for a later run.
-restore_scale() {
-  timeout 60 wine reg delete "$DESKTOP" /v LogPixels /f >/dev/null 2>&1 || true
-  wine_session_stop
-}
-trap restore_scale EXIT
+trap wine_session_stop EXIT
 wine_session_start "$ROOT/build/wine-run"
 wine_session_plain_settings
-timeout 60 wine reg add "$DESKTOP" /v LogPixels /t REG_DWORD /d $((DEMO_SCALE * 96 / 100)) /f >/dev/null 2>&1
+wine_session_user_value 'Control Panel\Desktop' LogPixels $((DEMO_SCALE * 96 / 100))
 
 wine_session_demo_folder high-dpi
 wine_session_start_demo

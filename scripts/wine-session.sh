@@ -62,7 +62,20 @@ wine_session_unmanaged() {
   fi
 }
 
+# A DWORD value of the session's user registry for a demo (key, name, value), deleted again when
+# the session stops, so that a later run of the tests finds the prefix as it was.
+WINE_SESSION_USER_VALUES=()
+wine_session_user_value() {
+  timeout 60 wine reg add "HKCU\\$1" /v "$2" /t REG_DWORD /d "$3" /f >/dev/null 2>&1
+  WINE_SESSION_USER_VALUES+=("$1|$2")
+}
+
 wine_session_stop() {
+  local value
+  for value in "${WINE_SESSION_USER_VALUES[@]}"; do
+    timeout 60 wine reg delete "HKCU\\${value%%|*}" /v "${value#*|}" /f >/dev/null 2>&1 || true
+  done
+  WINE_SESSION_USER_VALUES=()
   if [ -n "${WINEPREFIX:-}" ]; then
     timeout 30 wineserver -k >/dev/null 2>&1 || true
     timeout 30 wineserver -w >/dev/null 2>&1 || true
