@@ -165,7 +165,10 @@ template <size_t N>
 void expectWordFilesUnchanged(const WordFile (&files)[N]) {
   for (const WordFile& file : files) {
     std::string bytes;
-    EXPECT_TRUE(readFileW(wordsFolder() + L"\\" + file.name, bytes)) << narrow(file.name) << " is gone";
+    if (!readFileW(wordsFolder() + L"\\" + file.name, bytes)) {
+      ADD_FAILURE() << narrow(file.name) << " is gone";
+      continue;
+    }
     EXPECT_TRUE(bytes == storeBytes(file.seed)) << narrow(file.name) << " changed";
   }
 }
@@ -175,6 +178,69 @@ void expectWordFilesUnchanged(const WordFile (&files)[N]) {
 void uninstall(const std::wstring& folder, const std::wstring& arguments) {
   ASSERT_EQ(0u, runToEnd(folder + L"\\uninstall.exe", arguments));
   EXPECT_TRUE(waitUntil([&] { return !keyExists(UNINSTALL_KEY); }, 60000)) << "the uninstaller did not end";
+}
+
+struct DialogSearch {
+  DWORD processId;
+  bool question;  // a message box with "Evet" and "Hayır", or the wizard's window
+  HWND found;
+};
+
+BOOL CALLBACK matchDialog(HWND window, LPARAM lParam) {
+  DialogSearch& search = *reinterpret_cast<DialogSearch*>(lParam);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  char className[64] = "";
+  GetClassNameA(window, className, sizeof className);
+  if (processId != search.processId || !IsWindowVisible(window) || std::string(className) != "#32770") {
+    return TRUE;
+  }
+  if ((GetDlgItem(window, IDYES) != nullptr) != search.question) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+BOOL CALLBACK addControlText(HWND control, LPARAM text) {
+  *reinterpret_cast<std::string*>(text) += windowText1254(control) + "\n";
+  return TRUE;
+}
+
+HWND waitForDialog(DWORD processId, bool question) {
+  DialogSearch search = {processId, question, nullptr};
+  waitUntil([&] {
+    EnumWindows(matchDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  }, 30000);
+  return search.found;
+}
+
+// Uninstalls as a user does, through the wizard, and answers the question about Kelimelerim with
+// button (0: its default button). Run in place ("_?="), so that the process is this test's child;
+// gives the question's default button.
+int uninstallAnswering(int button) {
+  std::wstring folder = installFolder();
+  Child child;
+  if (!startChild(L"\"" + folder + L"\\uninstall.exe\" _?=" + folder, L"", child)) return 0;
+  HWND wizard = waitForDialog(child.id, false);
+  EXPECT_NE(nullptr, wizard) << "no uninstaller window";
+  askWindow(wizard, WM_COMMAND, IDOK);  // "Kaldır" on the confirmation page
+  HWND question = waitForDialog(child.id, true);
+  EXPECT_NE(nullptr, question) << "the uninstaller did not ask";
+  std::string text;
+  EnumChildWindows(question, addControlText, reinterpret_cast<LPARAM>(&text));
+  EXPECT_NE(std::string::npos, text.find("Kelimelerim")) << text;
+  // The button Enter presses: the box shows it as the default push button.
+  int defaultButton = 0;
+  for (int id : {IDYES, IDNO}) {
+    if ((GetWindowLongW(GetDlgItem(question, id), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON) defaultButton = id;
+  }
+  askWindow(question, WM_COMMAND, button ? button : defaultButton);
+  HWND close = GetDlgItem(wizard, IDOK);
+  EXPECT_TRUE(waitUntil([&] { return !keyExists(UNINSTALL_KEY) && IsWindowEnabled(close); }, 60000))
+      << "the uninstaller did not end";
+  askWindow(wizard, WM_COMMAND, IDOK);  // "Kapat"
+  EXPECT_EQ(0u, waitForChildEnd(child, 30000));
+  return defaultButton;
 }
 
 }  // namespace
@@ -303,6 +369,20 @@ TEST(Setup, AFolderOfOnesOwnAndAProgramThatWillNotCloseStopTheSetupBeforeItRepla
 
   uninstall(folder, L"/S");
   EXPECT_FALSE(exists(folder));
+}
+
+TEST(Setup, TheUninstallerAsksAboutKelimelerimAndItsDefaultAnswerKeepsThem) {
+  ASSERT_EQ(0u, runToEnd(environment(L"LUGATIX_SETUP_EXE"), L"/S"));
+  writeWordFiles(STORE_AND_SET_ASIDE);
+  EXPECT_EQ(IDNO, uninstallAnswering(0));
+  expectWordFilesUnchanged(STORE_AND_SET_ASIDE);
+}
+
+TEST(Setup, AYesToTheUninstallersQuestionRemovesKelimelerim) {
+  ASSERT_EQ(0u, runToEnd(environment(L"LUGATIX_SETUP_EXE"), L"/S"));
+  writeWordFiles(STORE_AND_SET_ASIDE);
+  uninstallAnswering(IDYES);
+  EXPECT_FALSE(exists(wordsFolder())) << "Kelimelerim or their folder stay";
 }
 
 TEST(Setup, AnUninstallWithRemoveUserDataRemovesKelimelerimAndTheirEmptyFolderOnly) {
