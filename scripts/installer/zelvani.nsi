@@ -21,6 +21,8 @@ RequestExecutionLevel user
 !define MENU_EXT_KEY "Software\Microsoft\Internet Explorer\MenuExt"
 !define WINDOW_CLASS "Lugatix"
 !define IDM_EXIT 40004
+; Kelimelerim, the user's favourites and history, kept by the program in the user's APPDATA.
+!define WORDS_FOLDER "$APPDATA\${PRODUCT}"
 
 Name "${PRODUCT}"
 OutFile "${OUT}"
@@ -134,11 +136,46 @@ Function .onInit
   ${EndIf}
 FunctionEnd
 
+; A word store with its SQLite write-ahead log and shared-memory index.
+!macro DELETE_WORD_STORE PATTERN
+  Delete "${PATTERN}"
+  Delete "${PATTERN}-wal"
+  Delete "${PATTERN}-shm"
+!macroend
+
+; Kelimelerim stay unless the user says otherwise: the question defaults to keeping them and a
+; silent uninstall keeps them; /REMOVEUSERDATA removes them without asking. Removed are the store,
+; the stores the program set aside as damaged or locked (words-YYYY-MM-DD.db, words-YYYY-MM-DD-2.db)
+; and the folder once empty; a file of the user's own there keeps it. The setup never comes here,
+; so an upgrade leaves the folder as it is.
+Function un.RemoveKelimelerim
+  ; The user's own APPDATA, whatever context the rest of the setup runs in.
+  SetShellVarContext current
+  ${un.GetParameters} $0
+  ClearErrors
+  ${un.GetOptions} $0 "/REMOVEUSERDATA" $1
+  ${If} ${Errors}
+    ${IfNot} ${FileExists} "${WORDS_FOLDER}\words*.db"
+      Return
+    ${EndIf}
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Kelimelerim (sık kullanılanlar ve geçmiş) de silinsin mi?$\r$\n$\r$\nHayır derseniz korunur; ${PRODUCT} yeniden kurulduğunda yerinde olur." /SD IDNO IDYES remove
+    Return
+  ${EndIf}
+  remove:
+  DetailPrint "Kelimelerim siliniyor..."
+  !insertmacro DELETE_WORD_STORE "${WORDS_FOLDER}\words.db"
+  !insertmacro DELETE_WORD_STORE "${WORDS_FOLDER}\words-????-??-??.db"
+  !insertmacro DELETE_WORD_STORE "${WORDS_FOLDER}\words-????-??-??-*.db"
+  RMDir "${WORDS_FOLDER}"
+FunctionEnd
+
 ; Removes what the setup put there and what the program wrote beside itself (its log, the banner
 ; set its update fetched), its shortcuts, its settings and the browser menu entries that point at
-; this copy of the program. Other programs' files and keys stay.
+; this copy of the program; Kelimelerim only when the user asks. Other programs' files and keys stay.
 Section "Uninstall"
   Call un.CloseRunningProgram
+  ; After the program has closed its word store.
+  Call un.RemoveKelimelerim
   Delete "$INSTDIR\lugatix.exe"
   Delete "$INSTDIR\dict.db"
   Delete "$INSTDIR\dict.db-journal"

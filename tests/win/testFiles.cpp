@@ -68,6 +68,12 @@ bool readOpenFile(FILE* file, std::string& bytes) {
   return true;
 }
 
+bool writeOpenFile(FILE* file, const std::string& bytes) {
+  if (!file) return false;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && written;
+}
+
 }  // namespace
 
 bool readFile(const std::string& path, std::string& bytes) {
@@ -79,10 +85,11 @@ bool readFileW(const std::wstring& path, std::string& bytes) {
 }
 
 bool writeFile(const std::string& path, const std::string& bytes) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written;
+  return writeOpenFile(std::fopen(path.c_str(), "wb"), bytes);
+}
+
+bool writeFileW(const std::wstring& path, const std::string& bytes) {
+  return writeOpenFile(_wfopen(path.c_str(), L"wb"), bytes);
 }
 
 bool splitCrLfLines(const std::string& bytes, std::vector<std::string>& lines) {

@@ -18,6 +18,7 @@ bool readFile(const std::string& path, std::string& bytes);
 // The same for a path in UTF-16 (a folder of any letters).
 bool readFileW(const std::wstring& path, std::string& bytes);
 bool writeFile(const std::string& path, const std::string& bytes);
+bool writeFileW(const std::wstring& path, const std::string& bytes);
 
 // The lines of a file stored with CR LF; false when a line break is not CR LF.
 bool splitCrLfLines(const std::string& bytes, std::vector<std::string>& lines);

@@ -3,16 +3,20 @@
 //   LUGATIX_SETUP_EXE        the setup program (scripts/package.sh)
 //   LUGATIX_PORTABLE_FOLDER  the portable zip unpacked into a folder with Turkish letters
 // The tests run in order: install, run, upgrade over the running program, uninstall.
+// Kelimelerim (the user's word store in %APPDATA%\Zelvani 2006) are arbitrary bytes here: the
+// setup and the uninstaller only keep or remove them, never read them.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "childProcess.h"
+#include "testFiles.h"
 #include "uiProbe.h"
 
 namespace {
@@ -128,6 +132,117 @@ bool looksUp(const MainWindowProbe& probe) {
 
 std::string narrow(const std::wstring& wide) { return toCp1254(wide.c_str(), int(wide.size())); }
 
+std::wstring wordsFolder() { return knownFolder(CSIDL_APPDATA) + L"\\Zelvani 2006"; }
+
+// Bytes of no format, from a fixed seed: a store the uninstaller would have to read to tell apart.
+std::string storeBytes(unsigned seed) {
+  std::mt19937 generator(seed);
+  std::string bytes(20000, '\0');
+  for (char& byte : bytes) byte = char(generator() & 0xFF);
+  return bytes;
+}
+
+// The files of Kelimelerim by name, each with bytes of its own.
+struct WordFile {
+  const wchar_t* name;
+  unsigned seed;
+};
+
+const WordFile STORE_AND_SET_ASIDE[] = {{L"words.db", 1}, {L"words-2026-01-01.db", 2}};
+const WordFile EVERY_WORD_FILE[] = {{L"words.db", 1},            {L"words.db-wal", 3},
+                                    {L"words.db-shm", 4},        {L"words-2026-01-01.db", 2},
+                                    {L"words-2026-01-01-2.db", 5}};
+
+template <size_t N>
+void writeWordFiles(const WordFile (&files)[N]) {
+  CreateDirectoryW(wordsFolder().c_str(), nullptr);
+  for (const WordFile& file : files) {
+    ASSERT_TRUE(writeFileW(wordsFolder() + L"\\" + file.name, storeBytes(file.seed))) << narrow(file.name);
+  }
+}
+
+template <size_t N>
+void expectWordFilesUnchanged(const WordFile (&files)[N]) {
+  for (const WordFile& file : files) {
+    std::string bytes;
+    if (!readFileW(wordsFolder() + L"\\" + file.name, bytes)) {
+      ADD_FAILURE() << narrow(file.name) << " is gone";
+      continue;
+    }
+    EXPECT_TRUE(bytes == storeBytes(file.seed)) << narrow(file.name) << " changed";
+  }
+}
+
+// Runs the uninstaller and waits for the copy of itself it goes on from in the temporary folder:
+// its Apps & features entry goes last.
+void uninstall(const std::wstring& folder, const std::wstring& arguments) {
+  ASSERT_EQ(0u, runToEnd(folder + L"\\uninstall.exe", arguments));
+  EXPECT_TRUE(waitUntil([&] { return !keyExists(UNINSTALL_KEY); }, 60000)) << "the uninstaller did not end";
+}
+
+struct DialogSearch {
+  DWORD processId;
+  bool question;  // a message box with "Evet" and "Hayır", or the wizard's window
+  HWND found;
+};
+
+BOOL CALLBACK matchDialog(HWND window, LPARAM lParam) {
+  DialogSearch& search = *reinterpret_cast<DialogSearch*>(lParam);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  char className[64] = "";
+  GetClassNameA(window, className, sizeof className);
+  if (processId != search.processId || !IsWindowVisible(window) || std::string(className) != "#32770") {
+    return TRUE;
+  }
+  if ((GetDlgItem(window, IDYES) != nullptr) != search.question) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+BOOL CALLBACK addControlText(HWND control, LPARAM text) {
+  *reinterpret_cast<std::string*>(text) += windowText1254(control) + "\n";
+  return TRUE;
+}
+
+HWND waitForDialog(DWORD processId, bool question) {
+  DialogSearch search = {processId, question, nullptr};
+  waitUntil([&] {
+    EnumWindows(matchDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  }, 30000);
+  return search.found;
+}
+
+// Uninstalls as a user does, through the wizard, and answers the question about Kelimelerim with
+// button (0: its default button). Run in place ("_?="), so that the process is this test's child;
+// gives the question's default button.
+int uninstallAnswering(int button) {
+  std::wstring folder = installFolder();
+  Child child;
+  if (!startChild(L"\"" + folder + L"\\uninstall.exe\" _?=" + folder, L"", child)) return 0;
+  HWND wizard = waitForDialog(child.id, false);
+  EXPECT_NE(nullptr, wizard) << "no uninstaller window";
+  askWindow(wizard, WM_COMMAND, IDOK);  // "Kaldır" on the confirmation page
+  HWND question = waitForDialog(child.id, true);
+  EXPECT_NE(nullptr, question) << "the uninstaller did not ask";
+  std::string text;
+  EnumChildWindows(question, addControlText, reinterpret_cast<LPARAM>(&text));
+  EXPECT_NE(std::string::npos, text.find("Kelimelerim")) << text;
+  // The button Enter presses: the box shows it as the default push button.
+  int defaultButton = 0;
+  for (int id : {IDYES, IDNO}) {
+    if ((GetWindowLongW(GetDlgItem(question, id), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON) defaultButton = id;
+  }
+  askWindow(question, WM_COMMAND, button ? button : defaultButton);
+  HWND close = GetDlgItem(wizard, IDOK);
+  EXPECT_TRUE(waitUntil([&] { return !keyExists(UNINSTALL_KEY) && IsWindowEnabled(close); }, 60000))
+      << "the uninstaller did not end";
+  askWindow(wizard, WM_COMMAND, IDOK);  // "Kapat"
+  EXPECT_EQ(0u, waitForChildEnd(child, 30000));
+  return defaultButton;
+}
+
 }  // namespace
 
 TEST(Setup, ASilentInstallPutsEveryFileShortcutAndTheAppsEntryInPlace) {
@@ -141,6 +256,8 @@ TEST(Setup, ASilentInstallPutsEveryFileShortcutAndTheAppsEntryInPlace) {
         L"licenses\\freedict-eng-tur-copyright.txt", L"resim"}) {
     EXPECT_TRUE(exists(folder + L"\\" + file)) << narrow(file);
   }
+  // The zip's switch to Kelimelerim beside the program: an installed program keeps them in APPDATA.
+  EXPECT_FALSE(exists(folder + L"\\portable")) << "the setup installed the file portable";
   EXPECT_EQ(narrow(folder + L"\\lugatix.exe"), narrow(shortcutTarget(startMenuShortcut())));
   EXPECT_TRUE(exists(desktopShortcut()));
   EXPECT_EQ("Zelvani 2006", narrow(readString(HKEY_CURRENT_USER, UNINSTALL_KEY, L"DisplayName")));
@@ -201,15 +318,20 @@ TEST(Setup, AnUpgradeClosesTheRunningProgramReplacesItsFilesAndKeepsSettingsAndB
   EXPECT_EQ(0u, value);
 }
 
-TEST(Setup, ASilentUninstallLeavesNothingOfTheProgramAndOtherProgramsKeys) {
+TEST(Setup, AnUpgradeLeavesKelimelerimInAppDataByteForByte) {
+  writeWordFiles(STORE_AND_SET_ASIDE);
+  ASSERT_EQ(0u, runToEnd(environment(L"LUGATIX_SETUP_EXE"), L"/S"));
+  expectWordFilesUnchanged(STORE_AND_SET_ASIDE);
+}
+
+TEST(Setup, ASilentUninstallLeavesNothingOfTheProgramButKelimelerimAndOtherProgramsKeys) {
   std::wstring folder = installFolder();
+  writeWordFiles(STORE_AND_SET_ASIDE);
   writeString(std::wstring(MENU_EXT_KEY) + L"\\Zelvani: deneme", L"res://" + folder + L"\\lugatix.exe/en2tr.htm");
   writeString(std::wstring(MENU_EXT_KEY) + L"\\Another Program", L"res://C:\\other\\other.exe/page.htm");
-  ASSERT_EQ(0u, runToEnd(folder + L"\\uninstall.exe", L"/S"));
-  // The uninstaller goes on from a copy of itself in the temporary folder; its Apps & features
-  // entry goes last.
-  EXPECT_TRUE(waitUntil([&] { return !keyExists(UNINSTALL_KEY); }, 60000)) << "the uninstaller did not end";
+  uninstall(folder, L"/S");
   EXPECT_FALSE(exists(folder)) << "the install folder stays";
+  expectWordFilesUnchanged(STORE_AND_SET_ASIDE);
   EXPECT_FALSE(exists(startMenuShortcut()));
   EXPECT_FALSE(exists(desktopShortcut()));
   EXPECT_FALSE(keyExists(L"SOFTWARE\\Zelvani\\Lugatix"));
@@ -245,9 +367,59 @@ TEST(Setup, AFolderOfOnesOwnAndAProgramThatWillNotCloseStopTheSetupBeforeItRepla
   EXPECT_EQ(0, CompareFileTime(&old, &now)) << "lugatix.exe was replaced";
   DestroyWindow(hanging);
 
-  ASSERT_EQ(0u, runToEnd(folder + L"\\uninstall.exe", L"/S"));
-  EXPECT_TRUE(waitUntil([&] { return !keyExists(UNINSTALL_KEY); }, 60000)) << "the uninstaller did not end";
+  uninstall(folder, L"/S");
   EXPECT_FALSE(exists(folder));
+}
+
+TEST(Setup, TheUninstallerAsksAboutKelimelerimAndItsDefaultAnswerKeepsThem) {
+  ASSERT_EQ(0u, runToEnd(environment(L"LUGATIX_SETUP_EXE"), L"/S"));
+  writeWordFiles(STORE_AND_SET_ASIDE);
+  EXPECT_EQ(IDNO, uninstallAnswering(0));
+  expectWordFilesUnchanged(STORE_AND_SET_ASIDE);
+}
+
+TEST(Setup, AYesToTheUninstallersQuestionRemovesKelimelerim) {
+  ASSERT_EQ(0u, runToEnd(environment(L"LUGATIX_SETUP_EXE"), L"/S"));
+  writeWordFiles(STORE_AND_SET_ASIDE);
+  uninstallAnswering(IDYES);
+  EXPECT_FALSE(exists(wordsFolder())) << "Kelimelerim or their folder stay";
+}
+
+TEST(Setup, AnUninstallWithRemoveUserDataRemovesKelimelerimAndTheirEmptyFolderOnly) {
+  ASSERT_EQ(0u, runToEnd(environment(L"LUGATIX_SETUP_EXE"), L"/S"));
+  writeWordFiles(EVERY_WORD_FILE);
+  // A file of the same name straight in APPDATA, outside the program's folder.
+  std::wstring outside = knownFolder(CSIDL_APPDATA) + L"\\words.db";
+  ASSERT_TRUE(writeFileW(outside, storeBytes(6)));
+  uninstall(installFolder(), L"/S /REMOVEUSERDATA");
+  for (const WordFile& file : EVERY_WORD_FILE) {
+    EXPECT_FALSE(exists(wordsFolder() + L"\\" + file.name)) << narrow(file.name) << " stays";
+  }
+  EXPECT_FALSE(exists(wordsFolder())) << "the empty folder stays";
+  std::string bytes;
+  EXPECT_TRUE(readFileW(outside, bytes) && bytes == storeBytes(6)) << "the file outside was touched";
+  DeleteFileW(outside.c_str());
+}
+
+TEST(Setup, AnUninstallWithRemoveUserDataKeepsTheUsersOwnFilesAndSoTheirFolder) {
+  ASSERT_EQ(0u, runToEnd(environment(L"LUGATIX_SETUP_EXE"), L"/S"));
+  writeWordFiles(STORE_AND_SET_ASIDE);
+  // A copy the user made, and notes: neither is a store the program set aside.
+  const WordFile own[] = {{L"words-yedek.db", 7}, {L"notlar.txt", 8}};
+  writeWordFiles(own);
+  uninstall(installFolder(), L"/S /REMOVEUSERDATA");
+  for (const WordFile& file : STORE_AND_SET_ASIDE) {
+    EXPECT_FALSE(exists(wordsFolder() + L"\\" + file.name)) << narrow(file.name) << " stays";
+  }
+  expectWordFilesUnchanged(own);
+}
+
+TEST(Setup, ThePortableZipHoldsTheFilePortableBesideTheProgram) {
+  std::wstring folder = environment(L"LUGATIX_PORTABLE_FOLDER");
+  ASSERT_TRUE(exists(folder + L"\\lugatix.exe")) << narrow(folder);
+  DWORD attributes = GetFileAttributesW((folder + L"\\portable").c_str());
+  ASSERT_NE(INVALID_FILE_ATTRIBUTES, attributes) << "no file portable beside lugatix.exe";
+  EXPECT_FALSE(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 TEST(Setup, ThePortableZipRunsFromAFolderWithTurkishLetters) {
