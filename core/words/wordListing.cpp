@@ -5,16 +5,18 @@
 #include "letterFolding.h"
 
 std::string firstTranslation(const std::string& translations) {
+  // Sense numbers are digits, a full stop and a blank; a homograph's number may stand before one.
   std::size_t start = 0;
-  while (start < translations.size() && translations[start] >= '0' && translations[start] <= '9') {
-    ++start;
-  }
-  // A sense number is digits, a full stop and a blank; anything else is the translation.
-  if (start > 0 && start + 1 < translations.size() && translations[start] == '.' &&
-      translations[start + 1] == ' ') {
-    start += 2;
-  } else {
-    start = 0;
+  for (;;) {
+    std::size_t digits = start;
+    while (digits < translations.size() && translations[digits] >= '0' && translations[digits] <= '9') {
+      ++digits;
+    }
+    if (digits == start || digits + 1 >= translations.size() || translations[digits] != '.' ||
+        translations[digits + 1] != ' ') {
+      break;
+    }
+    start = digits + 2;
   }
   // Commas and full stops inside brackets ("(elek.)") belong to the translation.
   std::size_t end = start;

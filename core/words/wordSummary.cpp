@@ -56,8 +56,11 @@ std::string entrySummary(const std::string& displayText, const std::string& head
       continue;
     }
     if (line.size() >= 2 && line.front() == '/' && line.back() == '/') continue;
-    // A homograph's number on a line of its own.
-    if (line.find_first_not_of("0123456789") == std::string::npos) continue;
+    // A homograph's number on a line of its own ("2" or "2.").
+    std::size_t digits = line.find_first_not_of("0123456789");
+    if (digits == std::string::npos || (digits > 0 && digits + 1 == line.size() && line.back() == '.')) {
+      continue;
+    }
     // Lines are senses: one that does not end its sentence is closed with a semicolon, so that
     // the next sense's number does not run into it.
     if (!body.empty()) {

@@ -33,6 +33,7 @@ TEST(WordListing, FirstTranslationDropsTheSenseNumberAndStopsAtItsEnd) {
       {"kurşun kalem; kalem", "kurşun kalem"},
       {"(mak.) dişli, çark", "(mak.) dişli"},
       {"12. yüzey", "yüzey"},
+      {"1. 1. devretmek, dolaşmak; 2. turne", "devretmek"},  // a homograph's number first
       {"3.5 inç disket", "3.5 inç disket"},  // a decimal is no sense number
       {"", ""},
       {"1. ", ""},
@@ -82,7 +83,7 @@ TEST(WordSummary, AnEntryIsItsTextWithoutHeadwordAndPronunciation) {
        "transistor", "1. (elek.) transistor. 2. transistorlu radyo."},
       {"pen\r\n1. kalem\r\n   2.  mürekkepli   kalem", "pen", "1. kalem; 2. mürekkepli kalem"},
       // A group of homographs: their numbers on lines of their own go.
-      {"circuit\n1\n1. devretmek\n2\n1. daire", "circuit", "1. devretmek; 1. daire"},
+      {"circuit\n1\n1. devretmek\n2.\n1. daire", "circuit", "1. devretmek; 1. daire"},
       // The headword line goes once; the same word later in the text stays.
       {"gear\ngear\n", "gear", "gear"},
       {"", "x", ""},
