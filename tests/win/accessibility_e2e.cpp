@@ -316,6 +316,7 @@ TEST_F(AccessibilityTest, EachDialogOpensFromTheKeyboardAndEscClosesIt) {
     const char* caption;    // empty: any
   } const walks[] = {{'D', 'A', "Zelvani Ayarları"},
                      {'S', 'T', ""},
+                     {'S', 'K', "Kelimelerim"},
                      {'Y', 'B', "Kullanım bilgisi"},
                      {'Y', 'H', "Zelvani 2006 Hakkında"}};
   for (const Walk& walk : walks) {
