@@ -42,9 +42,11 @@ struct WordWritten {
   std::string error;
 };
 
-void logLine(const char* format, const char* a, const char* b = "") {
+// A log line of one or two texts put into format.
+void logLine(const char* format, const char* text, const char* more = nullptr) {
   char line[PATH_BUFFER_SIZE];
-  std::snprintf(line, sizeof line, format, a, b);
+  if (more) std::snprintf(line, sizeof line, format, text, more);
+  else std::snprintf(line, sizeof line, format, text);
   gLogger->log(line, LOG_HERE);
 }
 
@@ -175,13 +177,13 @@ void startMyWords() {
     else found = WORD_STORE_OPENED;
   }
   if (found != WORD_STORE_OPENED) {
-    logLine("Kelimelerim acilamadi: %s%s", roughCp1254(reason).c_str());
+    logLine("Kelimelerim acilamadi: %s", roughCp1254(reason).c_str());
     storePath.clear();
     return;
   }
   loadFavourites(store);
   loadRecentLookUps(store);
-  logLine("Kelimelerim acildi: \"%s\"%s", roughCp1254(storePath).c_str());
+  logLine("Kelimelerim acildi: \"%s\"", roughCp1254(storePath).c_str());
   writer = startWordWriter(store, wordWritten, nullptr);
 }
 
@@ -228,13 +230,13 @@ void finishWordWritten(LPARAM lParam) {
   WordWritten* result = reinterpret_cast<WordWritten*>(lParam);
   if (!result) return;
   if (!result->written) {
-    logLine("Kelimelerim'e yazilamadi: %s%s", roughCp1254(result->error).c_str());
+    logLine("Kelimelerim'e yazilamadi: %s", roughCp1254(result->error).c_str());
   } else if (result->action == WORD_TOGGLE_FAVOURITE) {
     std::pair<int, std::string> word = {result->direction, result->headword};
     if (result->favourite) favourites.insert(word);
     else favourites.erase(word);
-    logLine(result->favourite ? "Sik kullanilanlara eklendi: \"%s\"%s"
-                              : "Sik kullanilanlardan cikarildi: \"%s\"%s",
+    logLine(result->favourite ? "Sik kullanilanlara eklendi: \"%s\""
+                              : "Sik kullanilanlardan cikarildi: \"%s\"",
             result->headword.c_str());
     showFavouriteStar(!shownHeadword().empty());
   } else if (result->action == WORD_REMOVE && result->kind == WORD_FAVOURITE) {

@@ -4,6 +4,7 @@
 #include <richedit.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "PictureViewer.h"
 #include "appGlobals.h"
@@ -126,9 +127,14 @@ void showSkinFaces();
 HBITMAP loadArt(int id100, int part, int scheme, SIZE units, int dpi, const char* name) {
   int scaleIndex = artScaleIndexFor(dpi);
   int id = scaleIndex == 0 ? id100 : IDB_SKIN_SCALED + 100 * scaleIndex + 20 * scheme + part;
+  // The 100 % art is named as it always was; a larger scale's with its scale.
   char failure[100];
-  std::snprintf(failure, sizeof failure, "Could not load bitmap resource %s%s at %d %%", name,
-                scheme == SCHEME_DARK ? "_DARK" : "", ART_SCALES[scaleIndex]);
+  std::snprintf(failure, sizeof failure, "Could not load bitmap resource %s%s", name,
+                scheme == SCHEME_DARK ? "_DARK" : "");
+  if (scaleIndex > 0) {
+    std::snprintf(failure + std::strlen(failure), sizeof failure - std::strlen(failure),
+                  " at %d %%", ART_SCALES[scaleIndex]);
+  }
   HBITMAP art = loadBitmap(id, failure);
   int width = scaledLength(units.cx, dpi), height = scaledLength(units.cy, dpi);
   SIZE drawn = bitmapSize(art);
