@@ -1,5 +1,7 @@
 #include "uiProbe.h"
 
+#include <shlobj.h>
+
 #include "desktopEvidence.h"
 #include "testFiles.h"
 
@@ -421,10 +423,20 @@ bool readProgramSetting(const char* name, DWORD& value) {
 
 void deleteProgramSettings() { RegDeleteKeyA(HKEY_CURRENT_USER, SETTINGS_KEY); }
 
+void removeUserWords() {
+  wchar_t appData[MAX_PATH];
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData))) return;
+  std::wstring folder = std::wstring(appData) + L"\\Zelvani 2006";
+  for (const wchar_t* name : {L"\\words.db", L"\\words.db-wal", L"\\words.db-shm"}) {
+    DeleteFileW((folder + name).c_str());
+  }
+}
+
 void writePlainRunSettings() {
   deleteProgramSettings();
   writeProgramSetting("UseSystemTray", 0);
   writeProgramSetting("PerformIEIntegration", 0);
+  removeUserWords();
 }
 
 

@@ -109,5 +109,8 @@ void writeUserValue(const char* keyName, const char* name, DWORD value);
 void writeProgramSetting(const char* name, DWORD value);
 bool readProgramSetting(const char* name, DWORD& value);
 void deleteProgramSettings();
-// Settings for a plain run: no notification-area icon, no browser entries.
+// The user's words of the test session (words.db in %APPDATA%\Zelvani 2006) removed.
+void removeUserWords();
+// Settings for a plain run: no notification-area icon, no browser entries, and no words kept
+// from an earlier test's run (its history would fill the search box's drop-down).
 void writePlainRunSettings();
