@@ -44,24 +44,38 @@ void starPoints(const RECT& area, POINT (&points)[10]) {
 void drawFavouriteStar(const DRAWITEMSTRUCT& item, bool shown, bool favourite) {
   const ColourScheme& colours = schemeColours();
   HDC dc = item.hDC;
+  int width = item.rcItem.right - item.rcItem.left, height = item.rcItem.bottom - item.rcItem.top;
+  // Drawn four times as large and shrunk with halftone: GDI's polygons have no smooth edges.
+  constexpr int SAMPLES = 4;
+  RECT large = {0, 0, width * SAMPLES, height * SAMPLES};
+  HDC canvas = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, large.right, large.bottom);
+  HGDIOBJ oldBitmap = SelectObject(canvas, bitmap);
   HBRUSH face = brushOf(colours.face);
-  FillRect(dc, &item.rcItem, face);
+  FillRect(canvas, &large, face);
   DeleteObject(face);
   if (shown) {
     POINT points[10];
-    starPoints(item.rcItem, points);
-    int edgeWidth = (item.rcItem.bottom - item.rcItem.top) / 14 + 1;
-    HPEN edge = CreatePen(PS_SOLID, edgeWidth,
+    starPoints(large, points);
+    HPEN edge = CreatePen(PS_SOLID, large.bottom / 14 + SAMPLES,
                           colourRef(favourite ? colours.starEdge : colours.starOffEdge));
     HBRUSH fill = favourite ? brushOf(colours.starFill) : brushOf(colours.face);
-    HGDIOBJ oldPen = SelectObject(dc, edge);
-    HGDIOBJ oldBrush = SelectObject(dc, fill);
-    Polygon(dc, points, 10);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
+    HGDIOBJ oldPen = SelectObject(canvas, edge);
+    HGDIOBJ oldBrush = SelectObject(canvas, fill);
+    Polygon(canvas, points, 10);
+    SelectObject(canvas, oldPen);
+    SelectObject(canvas, oldBrush);
     DeleteObject(edge);
     DeleteObject(fill);
   }
+  int mode = SetStretchBltMode(dc, HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchBlt(dc, item.rcItem.left, item.rcItem.top, width, height, canvas, 0, 0, large.right,
+             large.bottom, SRCCOPY);
+  SetStretchBltMode(dc, mode);
+  SelectObject(canvas, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(canvas);
   if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
     RECT focus = item.rcItem;
     InflateRect(&focus, -1, -1);
