@@ -15,5 +15,8 @@ void setRichText(HWND richEdit, const char* rtf) {
                reinterpret_cast<LPARAM>(rtf));
   SendMessageW(richEdit, EM_SETSEL, 0, 0);
   SendMessageW(richEdit, WM_SETREDRAW, TRUE, 0);
-  RedrawWindow(richEdit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  // The frame too: the scroll bar that a longer text brings (or a shorter one takes away) is
+  // drawn in it, and with drawing off it was not.
+  RedrawWindow(richEdit, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
 }

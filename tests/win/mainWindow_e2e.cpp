@@ -3,6 +3,8 @@
 // the list, the display and the buttons then show is read back from outside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "childProcess.h"
 #include "desktopEvidence.h"
 #include "dictionaryFixture.h"
@@ -20,6 +22,13 @@ std::string termName(int i) {
   return std::string("term") + char('a' + i / 676) + char('a' + i / 26 % 26) + char('a' + i % 26);
 }
 
+// An entry of forty lines: more than the display shows.
+std::string longEntry() {
+  std::string text = "zooloji";
+  for (int i = 2; i <= 40; ++i) text += "\\par " + std::to_string(i) + ". hayvanbilim";
+  return text;
+}
+
 std::vector<FixtureRow> englishRows() {
   std::vector<FixtureRow> rows = {
       {"AB", "kısaltma: able-bodied seaman"},
@@ -31,6 +40,7 @@ std::vector<FixtureRow> englishRows() {
       {"o'clock", "saate göre"},
       {"transistor", "transistör: yarı iletken anahtarlama öğesi"},
       {"zebra", "zebra"},
+      {"zoology", longEntry()},
   };
   // Enough headwords for the list to hold a full page of 100 around the anchor (letters only:
   // digits all weigh the same).
@@ -381,6 +391,29 @@ TEST_F(MainWindowTest, MinimizeGlyphMinimizesToTheTaskbar) {
   ASSERT_TRUE(waitUntil([&] { return IsIconic(probe.main) != FALSE; }, 5000));
   ShowWindow(probe.main, SW_RESTORE);
   EXPECT_TRUE(waitUntil([&] { return !IsIconic(probe.main); }, 5000));
+}
+
+// A long entry after a short one brings its scroll bar onto the screen with it.
+TEST_F(MainWindowTest, ALongEntryShowsItsScrollBarAtOnce) {
+  startOver();
+  typeText("able");
+  ASSERT_TRUE(waitUntil([&] { return displayStartsWith(probe, "able"); }, 5000));
+  startOver();
+  typeText("zoology");
+  ASSERT_TRUE(waitUntil([&] { return displayStartsWith(probe, "zoology"); }, 5000));
+  ASSERT_TRUE(GetWindowLongW(probe.display, GWL_STYLE) & WS_VSCROLL) << "no scroll bar";
+  // What the screen shows there, inside the display's edge: the bar with its arrows, not the
+  // flat colour of what stood there before.
+  RECT frame;
+  GetWindowRect(probe.display, &frame);
+  int edge = GetSystemMetrics(SM_CXEDGE), width = GetSystemMetrics(SM_CXVSCROLL);
+  HDC screen = GetDC(nullptr);
+  std::vector<DWORD> shown = pixelsOf(screen, frame.right - edge - width, frame.top + edge, width,
+                                      frame.bottom - frame.top - 2 * edge);
+  ReleaseDC(nullptr, screen);
+  std::sort(shown.begin(), shown.end());
+  size_t colours = std::unique(shown.begin(), shown.end()) - shown.begin();
+  EXPECT_GE(colours, 3u) << "the scroll bar is not drawn";
 }
 
 // Last: it ends the program.
