@@ -282,6 +282,12 @@ INT_PTR CALLBACK myWordsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
+      // The dialog, its labels and the filter; the tabs keep the system's colours, which their
+      // own drawing expects.
+      if (reinterpret_cast<HWND>(lParam) == window.tabs ||
+          WindowFromDC(reinterpret_cast<HDC>(wParam)) == window.tabs) {
+        return FALSE;
+      }
       if (HBRUSH brush = colourField(reinterpret_cast<HDC>(wParam))) {
         return reinterpret_cast<INT_PTR>(brush);
       }
