@@ -101,7 +101,9 @@ bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe)
         probe.main = main;
         ChildSearch search = {&probe, {}};
         EnumChildWindows(main, classifyChild, reinterpret_cast<LPARAM>(&search));
-        if (search.buttons.size() != 5 || !probe.searchBox || !probe.display || !probe.list) {
+        // An older build, which a benchmark may measure beside this one, has no star.
+        size_t buttons = search.buttons.size();
+        if ((buttons != 4 && buttons != 5) || !probe.searchBox || !probe.display || !probe.list) {
           return false;
         }
         // Four buttons stand in a row: direction, direction, paste, scan; the favourite star
@@ -117,7 +119,7 @@ bool waitForMainWindow(DWORD processId, DWORD timeoutMs, MainWindowProbe& probe)
         probe.tr2enButton = row[1].second;
         probe.pasteButton = row[2].second;
         probe.scanButton = row[3].second;
-        probe.starButton = row[4].second;
+        probe.starButton = buttons == 5 ? row[4].second : nullptr;
         // Start-up has filled the list.
         return askWindow(probe.list, LB_GETCOUNT) > 0;
       },

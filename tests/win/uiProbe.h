@@ -19,7 +19,7 @@ struct MainWindowProbe {
   HWND display = nullptr;
   HWND list = nullptr;
   HWND en2trButton = nullptr, tr2enButton = nullptr, pasteButton = nullptr, scanButton = nullptr;
-  HWND starButton = nullptr;  // the favourite star beside the search box
+  HWND starButton = nullptr;  // the favourite star beside the search box (none in older builds)
 };
 
 // Waits for the main window ("Lugatix", "Zelvani 2006") of process processId and finds its
