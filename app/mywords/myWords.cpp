@@ -163,6 +163,7 @@ WordRequest requestForShown(WordAction action) {
 }  // namespace
 
 void startMyWords() {
+  DWORD started = GetTickCount();
   std::wstring folder = storeFolder();
   if (folder.empty()) {
     gLogger->log("Kelimelerim icin klasor yok; bu oturumda kaydedilmeyecek", LOG_HERE);
@@ -183,7 +184,9 @@ void startMyWords() {
   }
   loadFavourites(store);
   loadRecentLookUps(store);
-  logLine("Kelimelerim acildi: \"%s\"", roughCp1254(storePath).c_str());
+  char took[32];
+  std::snprintf(took, sizeof took, "%lu ms", static_cast<unsigned long>(GetTickCount() - started));
+  logLine("Kelimelerim acildi: \"%s\" (%s)", roughCp1254(storePath).c_str(), took);
   writer = startWordWriter(store, wordWritten, nullptr);
 }
 
