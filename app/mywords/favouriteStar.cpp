@@ -41,16 +41,26 @@ void starPoints(const RECT& area, POINT (&points)[10]) {
 
 }  // namespace
 
-void drawFavouriteStar(const DRAWITEMSTRUCT& item, bool shown, bool favourite) {
-  const ColourScheme& colours = schemeColours();
-  HDC dc = item.hDC;
-  int width = item.rcItem.right - item.rcItem.left, height = item.rcItem.bottom - item.rcItem.top;
-  // Drawn four times as large and shrunk with halftone: GDI's polygons have no smooth edges.
+namespace {
+
+// The star as last drawn, kept: each entry shown draws the star again, and most often the same.
+struct DrawnStar {
+  HBITMAP bitmap = nullptr;
+  int width = 0, height = 0;
+  const ColourScheme* colours = nullptr;
+  bool shown = false, favourite = false;
+};
+DrawnStar drawn;
+
+// The star on its face at width x height: drawn four times as large and shrunk with halftone,
+// since GDI's polygons have no smooth edges.
+HBITMAP drawStar(HDC dc, int width, int height, const ColourScheme& colours, bool shown,
+                 bool favourite) {
   constexpr int SAMPLES = 4;
   RECT large = {0, 0, width * SAMPLES, height * SAMPLES};
   HDC canvas = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, large.right, large.bottom);
-  HGDIOBJ oldBitmap = SelectObject(canvas, bitmap);
+  HBITMAP big = CreateCompatibleBitmap(dc, large.right, large.bottom);
+  HGDIOBJ oldBig = SelectObject(canvas, big);
   HBRUSH face = brushOf(colours.face);
   FillRect(canvas, &large, face);
   DeleteObject(face);
@@ -68,14 +78,37 @@ void drawFavouriteStar(const DRAWITEMSTRUCT& item, bool shown, bool favourite) {
     DeleteObject(edge);
     DeleteObject(fill);
   }
-  int mode = SetStretchBltMode(dc, HALFTONE);
-  SetBrushOrgEx(dc, 0, 0, nullptr);
-  StretchBlt(dc, item.rcItem.left, item.rcItem.top, width, height, canvas, 0, 0, large.right,
-             large.bottom, SRCCOPY);
-  SetStretchBltMode(dc, mode);
-  SelectObject(canvas, oldBitmap);
-  DeleteObject(bitmap);
+  HDC smallDc = CreateCompatibleDC(dc);
+  HBITMAP small = CreateCompatibleBitmap(dc, width, height);
+  HGDIOBJ oldSmall = SelectObject(smallDc, small);
+  SetStretchBltMode(smallDc, HALFTONE);
+  SetBrushOrgEx(smallDc, 0, 0, nullptr);
+  StretchBlt(smallDc, 0, 0, width, height, canvas, 0, 0, large.right, large.bottom, SRCCOPY);
+  SelectObject(smallDc, oldSmall);
+  DeleteDC(smallDc);
+  SelectObject(canvas, oldBig);
+  DeleteObject(big);
   DeleteDC(canvas);
+  return small;
+}
+
+}  // namespace
+
+void drawFavouriteStar(const DRAWITEMSTRUCT& item, bool shown, bool favourite) {
+  const ColourScheme& colours = schemeColours();
+  HDC dc = item.hDC;
+  int width = item.rcItem.right - item.rcItem.left, height = item.rcItem.bottom - item.rcItem.top;
+  if (!drawn.bitmap || drawn.width != width || drawn.height != height ||
+      drawn.colours != &colours || drawn.shown != shown || drawn.favourite != favourite) {
+    if (drawn.bitmap) DeleteObject(drawn.bitmap);
+    drawn = {drawStar(dc, width, height, colours, shown, favourite), width, height, &colours,
+             shown, favourite};
+  }
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, drawn.bitmap);
+  BitBlt(dc, item.rcItem.left, item.rcItem.top, width, height, source, 0, 0, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
   if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
     RECT focus = item.rcItem;
     InflateRect(&focus, -1, -1);
