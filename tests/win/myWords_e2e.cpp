@@ -158,40 +158,14 @@ testing::AssertionResult showWord(const std::string& folder, const MainWindowPro
   return testing::AssertionSuccess();
 }
 
-struct OwnedSearch {
-  DWORD processId;
-  HWND owner;
-  const char* className;
-  std::string caption;
-  HWND found;
-};
-
-BOOL CALLBACK matchOwned(HWND window, LPARAM param) {
-  OwnedSearch* search = reinterpret_cast<OwnedSearch*>(param);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  char className[64] = "";
-  GetClassNameA(window, className, sizeof className);
-  if (process == search->processId && IsWindowVisible(window) &&
-      (!search->owner || GetWindow(window, GW_OWNER) == search->owner) &&
-      lstrcmpiA(className, search->className) == 0 &&
-      (search->caption.empty() || windowText1254(window) == search->caption)) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // A visible top-level window of the process, of a class and caption, owned by owner (any when
 // null); null when none comes within 10 s.
 HWND waitForWindowOf(const Child& child, HWND owner, const char* className,
                      const std::string& caption) {
-  OwnedSearch search = {child.id, owner, className, caption, nullptr};
-  waitUntil([&] {
-    EnumWindows(matchOwned, reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr;
-  }, 10000);
-  return search.found;
+  HWND found = nullptr;
+  waitUntil([&] { return (found = findOwnedWindow(child.id, owner, className, caption)) != nullptr; },
+            10000);
+  return found;
 }
 
 // A message box's text (the static Windows gives it).
@@ -274,6 +248,12 @@ class MyWordsTest : public testing::Test {
     program.probe = MainWindowProbe();
   }
   const MainWindowProbe& probe() const { return program.probe; }
+  // A word handed over and made a favourite from the menu, shown so once it is on disk.
+  void starWord(const std::string& command) {
+    ASSERT_TRUE(showWord(folder, probe(), command));
+    PostMessageW(probe().main, WM_COMMAND, IDM_FAVOURITE, 0);
+    ASSERT_TRUE(waitForStar(probe(), true)) << command;
+  }
   std::string store() const { return folder + "\\words.db"; }
 
   // The words window, opened with Ctrl+L.
@@ -400,7 +380,7 @@ TEST_F(MyWordsTest, AStarShownSetSurvivesAHardKill) {
 // A words.db the program cannot use costs the user nothing but a warning: the dictionary works.
 // A damaged one is set aside under the day's name and a new one started; a locked one (another
 // program holds it, so Windows will not rename it) is left as it is and nothing is kept this time.
-TEST_F(MyWordsTest, ADamagedOrLockedStoreIsSetAsideWithAWarning) {
+TEST_F(MyWordsTest, ADamagedOrLockedStoreGivesAWarningAndTheDictionaryWorks) {
   struct Case {
     const char* name;
     bool locked;
@@ -421,9 +401,8 @@ TEST_F(MyWordsTest, ADamagedOrLockedStoreIsSetAsideWithAWarning) {
       // A store of the program's own with a favourite in it, then held by another program.
       start(folder);
       ASSERT_FALSE(HasFatalFailure());
-      ASSERT_TRUE(showWord(folder, probe(), "ENscreen"));
-      PostMessageW(probe().main, WM_COMMAND, IDM_FAVOURITE, 0);
-      ASSERT_TRUE(waitForStar(probe(), true));
+      starWord("ENscreen");
+      ASSERT_FALSE(HasFatalFailure());
       stop();
       ASSERT_EQ(SQLITE_OK, sqlite3_open(utf8Of(store()).c_str(), &holder));
       ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder,
@@ -462,9 +441,8 @@ TEST_F(MyWordsTest, ADamagedOrLockedStoreIsSetAsideWithAWarning) {
       std::string asideBytes;
       EXPECT_TRUE(readFile(aside, asideBytes));
       EXPECT_TRUE(asideBytes == old) << "the old file's bytes were not kept";
-      ASSERT_TRUE(showWord(folder, probe(), "ENpaper"));
-      PostMessageW(probe().main, WM_COMMAND, IDM_FAVOURITE, 0);
-      EXPECT_TRUE(waitForStar(probe(), true));
+      starWord("ENpaper");  // the new file keeps a star
+      ASSERT_FALSE(HasFatalFailure());
       stop();
       std::vector<std::pair<std::string, int>> favourites = {{"paper", EN2TR}};
       EXPECT_EQ(favourites, headwordsOf(storedWords(store(), true)));
@@ -520,9 +498,8 @@ TEST_F(MyWordsPlaceTest, TheStoreIsBesideAPortableProgramElseInTheUsersData) {
     ASSERT_TRUE(MoveFileW(toWide(plain).c_str(), toWide(named).c_str()));
     start(named);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showWord(folder, probe(), "ENpen"));
-    PostMessageW(probe().main, WM_COMMAND, IDM_FAVOURITE, 0);
-    ASSERT_TRUE(waitForStar(probe(), true));
+    starWord("ENpen");
+    ASSERT_FALSE(HasFatalFailure());
     stop();
     std::string used = c.portable ? store() : userStore + "\\words.db";
     std::string unused = c.portable ? userStore + "\\words.db" : store();
@@ -540,9 +517,8 @@ TEST_F(MyWordsPlaceTest, TheStoreIsBesideAPortableProgramElseInTheUsersData) {
 TEST_F(MyWordsTest, ExportedWordsComeBackByImport) {
   start(wordsFolder("my-words-export"));
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(showWord(folder, probe(), "TRkağıt"));
-  PostMessageW(probe().main, WM_COMMAND, IDM_FAVOURITE, 0);
-  ASSERT_TRUE(waitForStar(probe(), true));
+  starWord("TRkağıt");
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(showWord(folder, probe(), "TRkalem"));
   const std::string file = freshFolder("my-words-csv") + "\\kelimeler.csv";
   exportWords(3, "Kelimelerim: CSV olarak kaydet", file);  // both lists
@@ -612,9 +588,8 @@ TEST_F(MyWordsTest, ExportedWordsComeBackByImport) {
 TEST_F(MyWordsTest, TheAnkiFileHasAnkisFormat) {
   start(wordsFolder("my-words-anki"));
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(showWord(folder, probe(), "ENpaper"));
-  PostMessageW(probe().main, WM_COMMAND, IDM_FAVOURITE, 0);
-  ASSERT_TRUE(waitForStar(probe(), true));
+  starWord("ENpaper");
+  ASSERT_FALSE(HasFatalFailure());
   const std::string file = freshFolder("my-words-anki-file") + "\\kartlar.txt";
   exportWords(4, "Kelimelerim: Anki için kaydet", file);  // the favourites
   ASSERT_FALSE(HasFatalFailure());
