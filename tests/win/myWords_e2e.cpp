@@ -184,7 +184,7 @@ std::string today() {
   SYSTEMTIME now;
   GetLocalTime(&now);
   char text[16];
-  snprintf(text, sizeof text, "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
   return text;
 }
 
@@ -389,8 +389,7 @@ TEST_F(MyWordsTest, ADamagedOrLockedStoreGivesAWarningAndTheDictionaryWorks) {
   };
   const Case cases[] = {
       {"damaged", false, "bozuk olduğu için", "Kelimelerim dosyasi bozuk, kenara alindi: \""},
-      {"locked", true, "açılamadı",
-       "Kelimelerim dosyasi kilitli ("},
+      {"locked", true, "açılamadı", "Kelimelerim dosyasi kilitli ("},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -404,6 +403,8 @@ TEST_F(MyWordsTest, ADamagedOrLockedStoreGivesAWarningAndTheDictionaryWorks) {
       starWord("ENscreen");
       ASSERT_FALSE(HasFatalFailure());
       stop();
+      // words.db is a WAL file, where readers pass a writer; the exclusive locking mode holds
+      // the file itself, as a program that copies or repairs it would.
       ASSERT_EQ(SQLITE_OK, sqlite3_open(utf8Of(store()).c_str(), &holder));
       ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder,
                                         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
@@ -552,12 +553,18 @@ TEST_F(MyWordsTest, ExportedWordsComeBackByImport) {
   ASSERT_FALSE(HasFatalFailure());
   HWND words = openWordsWindow();
   ASSERT_NE(nullptr, words) << "no words window";
-  clickAt(centreOf(GetDlgItem(words, IDC_MY_WORDS_IMPORT)));
-  ASSERT_TRUE(answerFileDialog(program.child, words, "Kelimelerim: CSV dosyasından al", file));
-  HWND report = waitForWindowOf(program.child, words, "#32770", BOX_CAPTION);
-  ASSERT_NE(nullptr, report) << "no report";
-  EXPECT_EQ("3 kelime alındı, 0 kelime zaten vardı; 0 satır alınmadı.", boxText(report));
-  ASSERT_TRUE(closeBox(report));
+  // The same file a second time adds nothing: every word is there already.
+  const std::string rows = std::to_string(lines.size() - 1);
+  for (const std::string& expectedReport :
+       {rows + " kelime alındı, 0 kelime zaten vardı; 0 satır alınmadı.",
+        "0 kelime alındı, " + rows + " kelime zaten vardı; 0 satır alınmadı."}) {
+    clickAt(centreOf(GetDlgItem(words, IDC_MY_WORDS_IMPORT)));
+    ASSERT_TRUE(answerFileDialog(program.child, words, "Kelimelerim: CSV dosyasından al", file));
+    HWND report = waitForWindowOf(program.child, words, "#32770", BOX_CAPTION);
+    ASSERT_NE(nullptr, report) << "no report";
+    EXPECT_EQ(expectedReport, boxText(report));
+    ASSERT_TRUE(closeBox(report));
+  }
   PostMessageW(words, WM_COMMAND, IDCANCEL, 0);
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(words); }, 5000));
   // The imported favourite is the shown word's star at once.
