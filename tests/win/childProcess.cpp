@@ -163,6 +163,7 @@ struct WindowSearch {
   DWORD processId;
   const char* className;
   std::string caption;
+  HWND owner;  // any when null
   HWND found;
 };
 
@@ -174,6 +175,7 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM param) {
   GetClassNameA(window, className, sizeof className);
   if (owner == search->processId && IsWindowVisible(window) &&
       lstrcmpiA(className, search->className) == 0 &&
+      (!search->owner || GetWindow(window, GW_OWNER) == search->owner) &&
       (search->caption.empty() || windowText1254(window) == search->caption)) {
     search->found = window;
     return FALSE;
@@ -184,7 +186,12 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM param) {
 }  // namespace
 
 HWND findProcessWindow(DWORD processId, const char* className, const std::string& caption) {
-  WindowSearch search = {processId, className, caption, nullptr};
+  return findOwnedWindow(processId, nullptr, className, caption);
+}
+
+HWND findOwnedWindow(DWORD processId, HWND owner, const char* className,
+                     const std::string& caption) {
+  WindowSearch search = {processId, className, caption, owner, nullptr};
   EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }

@@ -59,6 +59,9 @@ std::string windowText1254(HWND window);
 // A visible top-level window of the process with this class and, when given, this caption
 // (code page 1254).
 HWND findProcessWindow(DWORD processId, const char* className, const std::string& caption = "");
+// The same, owned by owner: a message box or a file dialog of one dialog among several.
+HWND findOwnedWindow(DWORD processId, HWND owner, const char* className,
+                     const std::string& caption = "");
 
 // Handles the messages waiting for this thread (the test's own windows, DDE, the clipboard).
 void pumpMessages();
