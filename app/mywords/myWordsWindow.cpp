@@ -10,6 +10,7 @@
 
 #include "Logger.h"
 #include "appGlobals.h"
+#include "dictionary.h"
 #include "lookup/dictionaryControls.h"
 #include "lookup/dictionaryView.h"
 #include "mywords/myWords.h"
@@ -79,7 +80,7 @@ void readRows() {
   flushMyWords();
   WordStore store;
   std::string reason;
-  if (openWordStore(path, 5000, store, reason) != WORD_STORE_OPENED) return;
+  if (openWordStore(path, DB_BUSY_TIMEOUT_MS, store, reason) != WORD_STORE_OPENED) return;
   listWords(store, WORD_FAVOURITE, window.rows[WORD_FAVOURITE]);
   listWords(store, WORD_HISTORY, window.rows[WORD_HISTORY]);
   closeWordStore(store);
@@ -124,12 +125,19 @@ void fillList() {
   SetWindowTextW(window.status, count);
 }
 
-const WordRow* rowOfItem(int item) {
+// The index in the tab's rows of a list item (its item data); the rows' size when it has none.
+size_t rowIndexOfItem(int item) {
   LVITEMW data = {};
   data.mask = LVIF_PARAM;
   data.iItem = item;
-  if (!SendMessageW(window.list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data))) return nullptr;
+  size_t none = window.rows[window.tab].size();
+  if (!SendMessageW(window.list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data))) return none;
   size_t index = size_t(data.lParam);
+  return index < none ? index : none;
+}
+
+const WordRow* rowOfItem(int item) {
+  size_t index = rowIndexOfItem(item);
   const std::vector<WordRow>& rows = window.rows[window.tab];
   return index < rows.size() ? &rows[index] : nullptr;
 }
@@ -150,23 +158,18 @@ void openSelected() {
 
 // Del: the chosen rows go from the list and from the store.
 void removeSelected() {
-  std::vector<size_t> gone;
+  std::vector<WordRow>& rows = window.rows[window.tab];
+  std::vector<bool> gone(rows.size(), false);
+  bool any = false;
   for (int item = selectedItem(); item >= 0;
        item = int(SendMessageW(window.list, LVM_GETNEXTITEM, WPARAM(item), LVNI_SELECTED))) {
-    LVITEMW data = {};
-    data.mask = LVIF_PARAM;
-    data.iItem = item;
-    if (SendMessageW(window.list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data))) {
-      gone.push_back(size_t(data.lParam));
-    }
+    size_t index = rowIndexOfItem(item);
+    if (index < rows.size()) gone[index] = any = true;
   }
-  if (gone.empty()) return;
-  std::vector<WordRow>& rows = window.rows[window.tab];
+  if (!any) return;
   std::vector<WordRow> kept;
   for (size_t i = 0; i < rows.size(); ++i) {
-    bool removed = false;
-    for (size_t index : gone) removed = removed || index == i;
-    if (removed) removeMyWord(rows[i].kind, rows[i].headword, rows[i].direction);
+    if (gone[i]) removeMyWord(rows[i].kind, rows[i].headword, rows[i].direction);
     else kept.push_back(rows[i]);
   }
   rows.swap(kept);

@@ -6,6 +6,7 @@
 
 #include "Logger.h"
 #include "appGlobals.h"
+#include "dictionary.h"
 #include "textCodePage.h"
 #include "words/wordsExchange.h"
 #include "words/wordsImport.h"
@@ -112,7 +113,7 @@ bool importWords(HWND owner, const std::string& storePath) {
   WordImportCounts counts;
   WordStore store;
   std::string reason;
-  bool stored = !read.rows.empty() && openWordStore(storePath, 5000, store, reason) ==
+  bool stored = !read.rows.empty() && openWordStore(storePath, DB_BUSY_TIMEOUT_MS, store, reason) ==
                                           WORD_STORE_OPENED;
   if (stored) {
     stored = addImportedWords(store, read.rows, counts);

@@ -150,7 +150,7 @@ HBITMAP loadSkinPart(int part, int scheme, int dpi) {
                  SKIN_RESOURCES[part].name);
 }
 
-// The picture viewer's zoom faces: parts 9 and 10 of the scaled art, 17 x 16 at 100 %.
+// The picture viewer's zoom faces: the scaled art's pieces 9 and 10, 17 x 16 at 100 %.
 void showZoomFaces(int dpi) {
   if (!gPictureViewer.window()) return;
   const SIZE units = {17, 16};
