@@ -331,6 +331,8 @@ TEST_F(AccessibilityTest, EachDialogOpensFromTheKeyboardAndEscClosesIt) {
     pressKey(VK_ESCAPE);
     EXPECT_TRUE(waitUntilGone("#32770"));
     bringToFront(probe);
+    // The next keys go where the user's would: to the search box, once it has the keyboard back.
+    EXPECT_TRUE(waitUntil([&] { return focusInSearchBox(probe); }, 5000));
   }
 }
 

@@ -6,40 +6,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "childProcess.h"
 #include "testFiles.h"
 #include "uiProbe.h"
-
-namespace {
-
-// Drive Z: of Wine is the Unix root.
-std::string unixPath(const std::string& windowsPath) {
-  std::string path = windowsPath.substr(2);
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  return path;
-}
-
-}  // namespace
 
 bool BannerServer::start(const std::string& root) {
   folder = root;
   std::string state = root + ".server";
   removeTree(state);
   CreateDirectoryA(state.c_str(), nullptr);
-  // Wine starts a Unix program given by its path on drive Z:.
-  std::string command = "Z:\\usr\\bin\\python3 \"" BANNER_SERVER_SCRIPT "\" \"" + unixPath(root) +
-                        "\" \"" + unixPath(state + "\\port") + "\" \"" +
-                        unixPath(state + "\\requests") + "\"";
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info = {};
-  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &info)) {
-    return false;
-  }
-  if (info.hThread) CloseHandle(info.hThread);
-  if (info.hProcess) CloseHandle(info.hProcess);
+  std::string command = "/usr/bin/python3 \"" BANNER_SERVER_SCRIPT "\" \"" + unixPath(root) + "\" \"" +
+                        unixPath(state + "\\port") + "\" \"" + unixPath(state + "\\requests") + "\"";
+  if (!startMachineProgram(command)) return false;
   std::string port;
   if (!waitUntil([&] { return readFile(state + "\\port", port) && !port.empty(); }, 15000))
     return false;

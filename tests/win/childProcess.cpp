@@ -108,6 +108,16 @@ bool startChild(const std::wstring& commandLine, const std::wstring& folder, Chi
   return true;
 }
 
+bool startMachineProgram(const std::string& commandLine) {
+  // Wine 8 reports such a start as a success but hands back process and thread handles that are
+  // whatever its stack held; resuming and closing them closes some other handle of the caller. In a test process that was once the registry key through which Windows reads
+  // the displays, and from then on the screen had no size. start.exe takes that in a process of
+  // its own, which ends as soon as the program has started.
+  Child starter;
+  if (!startChild("start.exe /unix " + commandLine, "", starter)) return false;
+  return waitForChildEnd(starter, 20000) == 0;
+}
+
 bool waitForMessageBox(const Child& child, DWORD timeoutMs, SeenBox& box) {
   DWORD start = GetTickCount();
   while (GetTickCount() - start < timeoutMs) {

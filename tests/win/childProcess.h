@@ -23,6 +23,10 @@ struct SeenBox {
 bool startChild(const std::string& commandLine, const std::string& folder, Child& child);
 bool startChild(const std::wstring& commandLine, const std::wstring& folder, Child& child);
 
+// Starts a program of the machine: its Linux path and arguments, quoted as a command line. Wine
+// gives a Windows program neither its process nor its end; it tells how it ends through a file.
+bool startMachineProgram(const std::string& commandLine);
+
 // Waits up to timeoutMs for a visible message box of the child, handling this thread's
 // messages meanwhile.
 bool waitForMessageBox(const Child& child, DWORD timeoutMs, SeenBox& box);

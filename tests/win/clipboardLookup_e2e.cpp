@@ -330,10 +330,7 @@ TEST(ClipboardLookupRun, FromTheNotificationAreaAndOnlyWhileTheSettingIsOn) {
   EXPECT_EQ(0u, waitForChildEnd(child, 20000));
 }
 
-// With real keys in Wine's notepad: select all, Ctrl+C twice. CTest runs this test in a test
-// process of its own (lugatix_tests_notepad): after notepad has run, Wine now and then cannot
-// read its display configuration in the process that watched it, and a later test there would
-// find a screen of no size.
+// With real keys in Wine's notepad: select all, Ctrl+C twice.
 TEST(ClipboardLookupNotepad, AWordCopiedTwiceWithRealKeysIsLookedUp) {
   std::string folder = freshFolder("clipboard-lookup-notepad");
   ASSERT_TRUE(CopyFileA(LUGATIX_EXE_PATH, (folder + "\\lugatix.exe").c_str(), FALSE));

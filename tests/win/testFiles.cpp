@@ -14,6 +14,15 @@ std::string exePath() {
   return std::string(path, length);
 }
 
+std::string unixPath(const std::string& windowsPath) {
+  bool driveZ = windowsPath.size() >= 2 && (windowsPath[0] | 0x20) == 'z' && windowsPath[1] == ':';
+  std::string path = driveZ ? windowsPath.substr(2) : windowsPath;
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  return path;
+}
+
 std::string exeFolder() {
   std::string path = exePath();
   return path.substr(0, path.find_last_of('\\'));

@@ -8,6 +8,9 @@
 std::string exeFolder();
 std::string exePath();
 
+// A path of drive Z: (Wine's view of the Linux root) as the Linux file system names it.
+std::string unixPath(const std::string& windowsPath);
+
 // Removes a folder with everything in it, or a file in its place.
 void removeTree(const std::string& folder);
 

@@ -61,8 +61,8 @@ void sendInputs(std::vector<INPUT>& inputs) {
   settleThreadOf(receiverOf(inputs));
 }
 
-// The primary screen's size. Wine now and then cannot read its display configuration for a
-// moment (its log says "Failed to read display config") and gives 0; it is asked again then.
+// The primary screen's size, asked again for a while when Wine gives 0 (its log then says
+// "Failed to read display config").
 SIZE screenSize() {
   for (int attempt = 0; attempt < 500; ++attempt) {
     SIZE size = {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -444,16 +444,6 @@ void writePlainRunSettings() {
 
 namespace {
 
-// A path of the Linux file system as Wine's drive Z: shows it, and back.
-std::string unixPath(const std::string& windowsPath) {
-  bool driveZ = windowsPath.size() >= 2 && (windowsPath[0] | 0x20) == 'z' && windowsPath[1] == ':';
-  std::string path = driveZ ? windowsPath.substr(2) : windowsPath;
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  return path;
-}
-
 std::string utf8(const std::string& cp1254Text) {
   std::wstring wide = toWide(cp1254Text);
   int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
@@ -476,9 +466,7 @@ int runMachineCommand(const std::string& command, DWORD timeoutMs) {
                              ".part' '" + statusPath + "'\n")) {
     return -1;
   }
-  Child shell;
-  if (!startChild("Z:\\bin\\sh \"" + unixPath(script) + "\"", "", shell)) return -1;
-  CloseHandle(shell.process);  // a program of the machine: Wine does not tell its end
+  if (!startMachineProgram("/bin/sh \"" + unixPath(script) + "\"")) return -1;
   std::string code;
   bool ended = waitUntil([&] { return readFile(status, code) && !code.empty(); }, timeoutMs);
   DeleteFileA(script.c_str());
